@@ -1,0 +1,89 @@
+// merivane: writes and prints students' progress reports.
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/printer_choice.h"
+#include "app/screen_table.h"
+#include "setup/new_installation.h"
+#include "shell/console/console.h"
+#include "shell/console/curses_terminal.h"
+#include "shell/error_trap.h"
+#include "shell/run_program.h"
+#include "storage/data_files.h"
+#include "storage/disk.h"
+
+namespace {
+
+constexpr char VERSION[] = "merivane 1.0";
+
+const char HELP[] =
+    "Merivane writes and prints progress reports for up to five classes.\n"
+    "It keeps its 46 data files in the current directory.\n\n"
+    "  --printer DEST   where printing goes: a file (default printout.txt,\n"
+    "                   appended to), lp for the default print queue, or\n"
+    "                   lp:QUEUE for a named one\n"
+    "  --init           make a new installation in the current directory\n"
+    "  --help           show this text\n"
+    "  --version        show the version\n";
+
+int run(const mrv::CommandLine& line) {
+  mrv::DirectoryDisk disk(".");
+  std::unique_ptr<mrv::PrinterPort> port = mrv::makePrinterPort(line.printer);
+  std::string stopMessage;
+  int status = 0;
+  {
+    mrv::CursesTerminal terminal;
+    mrv::Console console(terminal);
+    mrv::ErrorTrap trap(console);
+    mrv::DataFiles files(disk, trap);
+    mrv::Printer printer(*port, trap);
+    mrv::Program program{console, files, printer, {}};
+    try {
+      status = mrv::runProgram(program, mrv::screenTable(), &stopMessage);
+    } catch (const mrv::TerminalClosed&) {
+      status = 1;
+      stopMessage = "merivane: the terminal was closed";
+    }
+  }
+  // Shown on the ordinary screen, so it is still there after the program.
+  if (!stopMessage.empty()) std::cout << stopMessage << std::endl;
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::set_terminate([] {
+    mrv::CursesTerminal::restore();
+    std::fputs("merivane: stopped by an internal error\n", stderr);
+    std::abort();
+  });
+  mrv::CommandLine line = mrv::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case mrv::CommandLine::Action::Wrong:
+      std::cerr << "merivane: " << line.error << "\n" << mrv::USAGE << "\n";
+      return 2;
+    case mrv::CommandLine::Action::Help:
+      std::cout << mrv::USAGE << "\n\n" << HELP;
+      return 0;
+    case mrv::CommandLine::Action::Version:
+      std::cout << VERSION << "\n";
+      return 0;
+    case mrv::CommandLine::Action::Init: {
+      mrv::DirectoryDisk disk(".");
+      return mrv::makeNewInstallation(disk, std::cerr);
+    }
+    case mrv::CommandLine::Action::Run:
+      break;
+  }
+  try {
+    return run(line);
+  } catch (const std::exception& error) {
+    mrv::CursesTerminal::restore();
+    std::cerr << "merivane: stopped by an internal error: " << error.what() << "\n";
+    return 3;
+  }
+}

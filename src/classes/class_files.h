@@ -1,0 +1,36 @@
+// The five class files: a free slot holds the single record "UNASSIGNED",
+// an assigned one the class name, three categories, three weights, the
+// student count and the names.
+#pragma once
+
+#include <string>
+
+#include "shell/state.h"
+#include "storage/data_files.h"
+
+namespace mrv {
+
+inline const std::string DELETED_STUDENT = "*****";
+inline const std::string FIRST_CATEGORY = "GRADES";
+
+// Empty texts, zero numbers.
+void clearClassRecord(ClassRecord& record);
+
+// Field 1 of class file n (1 to 5): the class name or "UNASSIGNED".
+std::string readClassTitle(DataFiles& files, int classNumber);
+
+// Each returns false when the slot is free (record.className is then
+// "UNASSIGNED"). The caller clears the record first.
+bool loadClassFile(DataFiles& files, const std::string& classDigit, ClassRecord& record);
+// As loadClassFile, but only the name, categories and weights.
+bool loadClassHeading(DataFiles& files, const std::string& classDigit, ClassRecord& record);
+
+// The layout of a new class: fields 1 to 7, then the count, then the names.
+void writeNewClassFile(DataFiles& files, const std::string& classDigit, const ClassRecord& record);
+// The layout of an edited class: fields 1 to 8, then the names, deleted
+// students left out and the count written as the number of names written.
+void saveClassFile(DataFiles& files, const std::string& fileName, const ClassRecord& record);
+// The free marker; used when all data is erased.
+void writeFreeClassSlot(DataFiles& files, const std::string& classDigit);
+
+}  // namespace mrv

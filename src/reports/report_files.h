@@ -1,0 +1,32 @@
+// The forty report files: one report set per file, carrying its own copy of
+// the settings' texts and of the class.
+#pragma once
+
+#include <string>
+
+#include "shell/state.h"
+#include "storage/data_files.h"
+
+namespace mrv {
+
+enum class ReportSlotState { Unassigned, Incomplete, Complete };
+
+ReportSlotState reportSlotState(const std::string& firstField);
+
+// The first field of a report file, read without changing anything else.
+std::string probeReportSlot(DataFiles& files, const std::string& classDigit,
+                            const std::string& reportDigit);
+
+// Reads a whole set: record 1 into reportSet and settings (text lines,
+// academic year, telephone), the comments into settings, the class copy
+// into classRecord, the students into reportSet. Does not set
+// reportFileName.
+void loadReportSet(DataFiles& files, const std::string& classDigit,
+                   const std::string& reportDigit, ProgramState& state);
+
+// Writes the open set to state.reportSet.reportFileName, stamped with
+// todayDate ("INC " before it when `incomplete`) and the current school and
+// teacher names.
+void saveReportSet(DataFiles& files, const ProgramState& state, bool incomplete);
+
+}  // namespace mrv

@@ -1,0 +1,53 @@
+// A printer port for tests: keeps every byte and can be told to fail.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/console/printer.h"
+
+namespace mrv {
+
+class CapturePrinter : public PrinterPort {
+ public:
+  // The next `count` sends fail with `error` and send nothing.
+  void failNextSends(int error, int count = 1) {
+    failError_ = error;
+    failCount_ = count;
+  }
+  // Runs after every successful send; a test can press F10 from here.
+  std::function<void()> afterSend;
+
+  int send(std::string_view bytes) override {
+    if (failCount_ > 0) {
+      --failCount_;
+      return failError_;
+    }
+    output += bytes;
+    ++sends;
+    if (afterSend) afterSend();
+    return 0;
+  }
+  int endJob(const std::string& title) override {
+    jobTitles.push_back(title);
+    jobEnds.push_back(output.size());
+    return 0;
+  }
+  int formFeeds() const {
+    int n = 0;
+    for (char c : output) n += c == '\f';
+    return n;
+  }
+
+  std::string output;
+  int sends = 0;
+  std::vector<std::string> jobTitles;
+  std::vector<size_t> jobEnds;
+
+ private:
+  int failError_ = 0;
+  int failCount_ = 0;
+};
+
+}  // namespace mrv

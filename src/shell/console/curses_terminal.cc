@@ -1,0 +1,187 @@
+#include "shell/console/curses_terminal.h"
+
+#include <langinfo.h>
+#include <locale.h>
+#include <ncursesw/curses.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "shell/console/cp437.h"
+
+namespace mrv {
+
+namespace {
+
+volatile sig_atomic_t active = 0;
+
+// PC colour numbers to curses colours (the PC puts blue at 1, red at 4).
+const short CURSES_COLOUR[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short REVERSE_PAIR = 17;
+
+void onFatalSignal(int signalNumber) {
+  CursesTerminal::restore();
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+}
+
+bool tooSmall() { return LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS; }
+
+Key scanKey(int scanCode) { return extendedKey(static_cast<unsigned char>(scanCode)); }
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+  setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  set_escdelay(25);
+  initscr();
+  active = 1;
+  for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) signal(s, onFatalSignal);
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  curs_set(0);
+  if (has_colors()) {
+    start_color();
+    sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 17;
+    for (short c = 0; c < 16; ++c) {
+      short fg = CURSES_COLOUR[c & 7];
+      if (sixteenColours_ && c >= 8) fg = static_cast<short>(fg + 8);
+      if (sixteenColours_ || c < 8) init_pair(static_cast<short>(c + 1), fg, COLOR_BLACK);
+    }
+    init_pair(REVERSE_PAIR, COLOR_BLACK, COLOR_WHITE);
+  }
+  bkgdset(' ' | COLOR_PAIR(8));
+  clear();
+}
+
+CursesTerminal::~CursesTerminal() { restore(); }
+
+void CursesTerminal::restore() {
+  if (!active) return;
+  active = 0;
+  curs_set(1);
+  endwin();
+}
+
+void CursesTerminal::beep() { ::beep(); }
+
+void CursesTerminal::show(const ScreenBuffer& screen) {
+  shown_ = screen;
+  paint();
+}
+
+void CursesTerminal::paint() {
+  if (tooSmall()) {
+    erase();
+    curs_set(0);
+    mvaddstr(0, 0, "Merivane needs a window of at least 80 x 25.");
+    mvaddstr(1, 0, "Please make this window larger.");
+    refresh();
+    return;
+  }
+  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+      const Cell& cell = shown_.at(row, column);
+      int colour = cell.colour & 15;
+      attr_t attributes = A_NORMAL;
+      short pair;
+      if (cell.background == 7 && colour == 0) {
+        pair = REVERSE_PAIR;
+      } else if (sixteenColours_) {
+        pair = static_cast<short>(colour + 1);
+      } else {
+        pair = static_cast<short>((colour & 7) + 1);
+        if (colour >= 8) attributes |= A_BOLD;
+      }
+      if (cell.colour & BLINK) attributes |= A_BLINK;
+      if (!has_colors()) {
+        pair = 0;
+        if (cell.background == 7) attributes |= A_REVERSE;
+      }
+      cchar_t glyph;
+      wchar_t text[2] = {0, 0};
+      if (utf8_) {
+        text[0] = static_cast<wchar_t>(cp437ToUnicode(cell.character));
+      } else {
+        text[0] = static_cast<wchar_t>(cp437ToAscii(cell.character));
+      }
+      setcchar(&glyph, text, attributes, pair, nullptr);
+      mvadd_wch(row - 1, column - 1, &glyph);
+    }
+  }
+  if (shown_.cursorVisible) {
+    move(shown_.cursorRow - 1, shown_.cursorColumn - 1);
+    curs_set(1);
+  } else {
+    curs_set(0);
+  }
+  refresh();
+}
+
+std::optional<Key> CursesTerminal::decode(int status, unsigned int c) {
+  if (status == OK) {
+    if (c == 127 || c == 8) return keys::BACKSPACE;
+    if (c == '\r' || c == '\n') return keys::ENTER;
+    if (c < 128) return Key(1, static_cast<char>(c));
+    return keys::UNKNOWN;
+  }
+  switch (c) {
+    case KEY_RESIZE:
+      clear();
+      paint();
+      return std::nullopt;
+    case KEY_BACKSPACE: return keys::BACKSPACE;
+    case KEY_ENTER: return keys::ENTER;
+    case KEY_UP: return scanKey(72);
+    case KEY_DOWN: return scanKey(80);
+    case KEY_LEFT: return scanKey(75);
+    case KEY_RIGHT: return scanKey(77);
+    case KEY_HOME: return scanKey(71);
+    case KEY_END: return scanKey(79);
+    case KEY_PPAGE: return scanKey(73);
+    case KEY_NPAGE: return scanKey(81);
+    case KEY_IC: return scanKey(82);
+    case KEY_DC: return scanKey(83);
+    default: break;
+  }
+  for (int n = 1; n <= 10; ++n)
+    if (c == static_cast<unsigned int>(KEY_F(n))) return functionKey(n);
+  return keys::UNKNOWN;
+}
+
+Key CursesTerminal::waitKey() {
+  for (;;) {
+    wint_t c = 0;
+    errno = 0;
+    int status = get_wch(&c);
+    if (status == ERR) {
+      if (errno == EINTR) continue;
+      throw TerminalClosed{};  // the keyboard is gone: no key can ever come
+    }
+    std::optional<Key> key = decode(status, static_cast<unsigned int>(c));
+    // Keys typed at the "make the window larger" notice would act on a
+    // screen the user cannot see.
+    if (key && !tooSmall()) return *key;
+  }
+}
+
+std::optional<Key> CursesTerminal::pollKey() {
+  nodelay(stdscr, TRUE);
+  std::optional<Key> key;
+  for (;;) {
+    wint_t c = 0;
+    int status = get_wch(&c);
+    if (status == ERR) break;
+    key = decode(status, static_cast<unsigned int>(c));
+    if (key) break;
+  }
+  nodelay(stdscr, FALSE);
+  return key;
+}
+
+}  // namespace mrv

@@ -1,0 +1,35 @@
+// The real terminal, through curses. This is the only place in the program
+// that knows about curses.
+#pragma once
+
+#include "shell/console/terminal.h"
+
+namespace mrv {
+
+class CursesTerminal : public Terminal {
+ public:
+  // Takes over the terminal; the destructor gives it back.
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void show(const ScreenBuffer& screen) override;
+  Key waitKey() override;
+  std::optional<Key> pollKey() override;
+  void beep() override;
+
+  // Gives the terminal back; safe to call more than once, and from the
+  // handlers of fatal signals.
+  static void restore();
+
+ private:
+  void paint();
+  std::optional<Key> decode(int status, unsigned int character);
+
+  ScreenBuffer shown_;
+  bool utf8_ = false;
+  bool sixteenColours_ = false;
+};
+
+}  // namespace mrv

@@ -1,0 +1,38 @@
+// Where a failing device or file operation reports its error number. The
+// handler tells the user and returns when the operation should be tried
+// again; it does not return when the failure ends the program.
+#pragma once
+
+namespace mrv {
+
+namespace errors {
+constexpr int DEVICE_TIMEOUT = 24;
+constexpr int DEVICE_FAULT = 25;
+constexpr int OUT_OF_PAPER = 27;
+constexpr int FILE_NOT_FOUND = 53;
+constexpr int DEVICE_IO = 57;
+constexpr int DISK_FULL = 61;
+constexpr int TOO_MANY_FILES = 67;
+constexpr int DEVICE_UNAVAILABLE = 68;
+constexpr int PERMISSION_DENIED = 70;
+constexpr int DISK_NOT_READY = 71;
+constexpr int DISK_MEDIA = 72;
+}  // namespace errors
+
+struct ErrorHandler {
+  virtual ~ErrorHandler() = default;
+  virtual void handle(int error) = 0;
+};
+
+// Runs `operation` (which returns 0 or an error number) until it succeeds,
+// passing each failure to the handler first.
+template <typename Operation>
+void retryUntilDone(ErrorHandler& handler, Operation operation) {
+  for (;;) {
+    int error = operation();
+    if (error == 0) return;
+    handler.handle(error);
+  }
+}
+
+}  // namespace mrv

@@ -1,0 +1,42 @@
+#include "shell/console/printer.h"
+
+namespace mrv {
+
+void Printer::send(const std::string& bytes) {
+  retryUntilDone(errors_, [&] { return port_.send(bytes); });
+}
+
+void Printer::printText(const std::string& text) {
+  if (text.empty()) return;
+  send(text);
+  column_ += static_cast<int>(text.size());
+}
+
+void Printer::printLine(const std::string& text) {
+  send(text + PRINTER_LINE_END);
+  column_ = 1;
+}
+
+void Printer::printTab(int column) {
+  std::string bytes;
+  int at = column_;
+  if (at > column) {
+    bytes += PRINTER_LINE_END;
+    at = 1;
+  }
+  bytes.append(static_cast<size_t>(column > at ? column - at : 0), ' ');
+  if (bytes.empty()) return;
+  send(bytes);
+  column_ = column > at ? column : at;
+}
+
+void Printer::printFormFeed() {
+  send("\f");
+  column_ = 1;
+}
+
+void Printer::endJob(const std::string& title) {
+  retryUntilDone(errors_, [&] { return port_.endJob(title); });
+}
+
+}  // namespace mrv

@@ -1,0 +1,48 @@
+// Line printer services. Text goes out through a PrinterPort (a file, a
+// print queue, or a capture in tests); every failure is handed to the error
+// handler and the same piece of output is sent again, so nothing is lost or
+// doubled.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/console/error_handler.h"
+
+namespace mrv {
+
+// Where printed bytes go. Each call returns 0 or an error number.
+struct PrinterPort {
+  virtual ~PrinterPort() = default;
+  virtual int send(std::string_view bytes) = 0;
+  // A print run (one page, a whole class, a summary) is over; a spooling
+  // port hands the collected output to the print system as one job.
+  virtual int endJob(const std::string& title) = 0;
+};
+
+class Printer {
+ public:
+  Printer(PrinterPort& port, ErrorHandler& errors) : port_(port), errors_(errors) {}
+
+  void printText(const std::string& text);
+  void printLine(const std::string& text);
+  void printTab(int column);
+  void printFormFeed();
+  // Ends the current print run (see PrinterPort::endJob).
+  void endJob(const std::string& title);
+
+  int column() const { return column_; }
+
+ private:
+  void send(const std::string& bytes);
+
+  PrinterPort& port_;
+  ErrorHandler& errors_;
+  int column_ = 1;
+};
+
+// A printed line ends with a single LF, the plain-text convention of the
+// systems this runs on.
+inline constexpr char PRINTER_LINE_END[] = "\n";
+
+}  // namespace mrv

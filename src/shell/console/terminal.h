@@ -1,0 +1,27 @@
+// The back end behind the console: something that shows the screen buffer
+// and delivers keys. The real one drives a terminal through curses; tests use
+// a scripted one.
+#pragma once
+
+#include <optional>
+
+#include "shell/console/keys.h"
+#include "shell/console/screen_buffer.h"
+
+namespace mrv {
+
+// The keyboard went away (the terminal was closed): the run cannot go on.
+struct TerminalClosed {};
+
+struct Terminal {
+  virtual ~Terminal() = default;
+  // Make the user see `screen` as it is now.
+  virtual void show(const ScreenBuffer& screen) = 0;
+  // Blocks until a key arrives.
+  virtual Key waitKey() = 0;
+  // A key if one is waiting, nothing otherwise; never blocks.
+  virtual std::optional<Key> pollKey() = 0;
+  virtual void beep() = 0;
+};
+
+}  // namespace mrv

@@ -1,0 +1,15 @@
+// The whole run: title screen and date, then the main menu and everything
+// after it, until the user ends the program or a stop ends it.
+#pragma once
+
+#include <span>
+
+#include "shell/program.h"
+
+namespace mrv {
+
+// Returns the exit status: 0 when the user ended the program; the stop's
+// status otherwise (its message is in *stopMessage).
+int runProgram(Program& program, std::span<const ScreenEntry> table, std::string* stopMessage);
+
+}  // namespace mrv

@@ -1,0 +1,28 @@
+// The names of all screens. A screen names the next one by its id; the table
+// that maps ids to functions lives above all subsystems.
+#pragma once
+
+namespace mrv {
+
+enum class ScreenId {
+  End,
+  Title,
+  MainMenu,
+
+  // School set-up
+  SetupMenu,
+
+  // Classes
+  ClassMenu,
+
+  // Report entry
+  ReportEntryStart,
+
+  // Printing
+  PrintClassChoice,
+
+  // Deletion
+  DeleteAllData,
+};
+
+}  // namespace mrv

@@ -1,0 +1,179 @@
+#include "shell/screen_kit.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "storage/number_text.h"
+
+namespace mrv {
+
+void writeAt(Console& console, int row, int column, const std::string& text) {
+  console.moveCursor(row, column);
+  console.write(text);
+}
+
+void writeAt(Console& console, int row, int column, int colour, const std::string& text) {
+  console.setColour(colour);
+  writeAt(console, row, column, text);
+}
+
+void drawHeader(Console& console, const ProgramState& state) {
+  console.setColour(colours::VALUE);
+  console.moveCursor(1, 1);
+  console.write(state.settings.teacherName);
+  console.tabTo(27);
+  console.write(state.settings.schoolName);
+  console.tabTo(58);
+  console.write(state.settings.academicYear);
+  console.tabTo(69);
+  console.writeLine(state.todayDate);
+  console.moveCursor(2, 1);
+  console.write(std::string(78, static_cast<char>(196)));
+}
+
+void drawMenuItem(Console& console, int row, const MenuItem& item) {
+  writeAt(console, row, 23, colours::VALUE, item.number + ". ");
+  console.setColour(colours::NORMAL);
+  console.write(item.text);
+}
+
+void drawMenu(Console& console, const ProgramState& state, const std::string& title,
+              const std::string& question, const std::vector<MenuItem>& items) {
+  console.clearScreen();
+  drawHeader(console, state);
+  writeAt(console, 7, 20, colours::TITLE, title);
+  writeAt(console, 9, 20, colours::VALUE, question);
+  int row = 11;
+  for (const MenuItem& item : items) {
+    drawMenuItem(console, item.number == "9" ? 19 : row, item);
+    if (item.number != "9") ++row;
+  }
+  console.setColour(colours::NORMAL);
+  console.moveCursor(22, 25);
+  console.writeLine("Choice     ");
+}
+
+Key readChoiceKey(Console& console) {
+  console.moveCursor(22, 32);
+  console.showCursor();
+  Key key = console.readKey();
+  console.hideCursor();
+  return key;
+}
+
+void refuseChoice(Console& console) {
+  console.beep();
+  console.setColour(colours::NORMAL);
+  console.moveCursor(22, 25);
+  console.writeLine("Choice     ");
+}
+
+Key waitForChoice(Console& console, const std::function<bool(const Key&)>& accepts) {
+  for (;;) {
+    Key key = readChoiceKey(console);
+    if (accepts(key)) return key;
+    refuseChoice(console);
+  }
+}
+
+int keyValue(const Key& key) {
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';
+  return 0;
+}
+
+bool isKey(const Key& key, char character) {
+  return key.size() == 1 && key[0] == character;
+}
+
+namespace {
+
+// The field loop shared by both fields; `digitsOnly` narrows what is typed.
+std::string editField(Console& console, int row, int column, int maxLength, bool digitsOnly) {
+  console.setColour(colours::INPUT);
+  console.moveCursor(row, column);
+  console.showCursor();
+  std::string text;
+  std::string result;
+  for (;;) {
+    Key key = console.readKey();
+    unsigned char c = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
+    bool ordinary = key.size() == 1;
+    if (!digitsOnly && ordinary && c == '"') {
+      console.beep();
+      continue;
+    }
+    bool typable = ordinary && (digitsOnly ? (c >= '0' && c <= '9') : (c >= 32 && c <= 127));
+    if (typable && static_cast<int>(text.size()) < maxLength) {
+      text += static_cast<char>(c);
+      console.write(std::string(1, static_cast<char>(c)));
+      continue;
+    }
+    if (key == keys::ESCAPE) {
+      result = FIELD_ESCAPE;
+      break;
+    }
+    if (key == keys::ENTER) {
+      result = text.empty() ? FIELD_RETURN : text;
+      break;
+    }
+    if (key != keys::BACKSPACE) {
+      console.beep();
+      continue;
+    }
+    if (text.empty()) continue;
+    text.pop_back();
+    console.moveCursor(row, column);
+    console.write(text + " ");
+    console.moveCursor(row, column + static_cast<int>(text.size()));
+  }
+  console.setColour(colours::NORMAL);
+  return result;
+}
+
+}  // namespace
+
+std::string editTextField(Console& console, int row, int column, int maxLength) {
+  return editField(console, row, column, maxLength, false);
+}
+
+std::string editDigitField(Console& console, int row, int column, int maxLength) {
+  return editField(console, row, column, maxLength, true);
+}
+
+bool isFieldCode(const std::string& result) {
+  return result == FIELD_ESCAPE || result == FIELD_RETURN;
+}
+
+float fieldValue(const std::string& result) {
+  if (isFieldCode(result)) return 0;
+  return static_cast<float>(std::atof(result.c_str()));
+}
+
+Key askPrinterReady(Console& console) {
+  console.clearScreen();
+  console.beep();
+  console.moveCursor(10, 20);
+  console.writeLine("Please make sure that the printer is ready.");
+  console.moveCursor(11, 20);
+  console.writeLine("Hit space bar to continue, ESC to cancel.");
+  console.moveCursor(13, 20);
+  console.writeLine("When printing use F10 to cancel.");
+  for (;;) {
+    Key key = console.readKey();
+    if (key == keys::SPACE || key == keys::ESCAPE) return key;
+  }
+}
+
+std::string screenNumber(float value) {
+  return (value >= 0 ? " " : "") + numberText(value) + " ";
+}
+
+Key waitForKeyAmong(Console& console, const std::vector<Key>& accepted) {
+  for (;;) {
+    Key key = console.readKey();
+    if (std::find(accepted.begin(), accepted.end(), key) != accepted.end()) return key;
+    console.beep();
+  }
+}
+
+}  // namespace mrv

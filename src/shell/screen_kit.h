@@ -1,0 +1,74 @@
+// The pieces every screen is built from: the header lines, the menu pattern,
+// the two input fields, the printer-ready prompt and numbers on screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/console/console.h"
+#include "shell/state.h"
+
+namespace mrv {
+
+// Field results besides the typed text.
+inline const std::string FIELD_ESCAPE = "ESC";
+inline const std::string FIELD_RETURN = "RET";
+
+// Colours of the screens' conventions.
+namespace colours {
+constexpr int NORMAL = 7;
+constexpr int TITLE = 11;
+constexpr int VALUE = 15;
+constexpr int INPUT = 14;
+constexpr int LIGHT_RED = 12;
+}  // namespace colours
+
+// Teacher, school, academic year and date on row 1, a rule on row 2.
+void drawHeader(Console& console, const ProgramState& state);
+
+struct MenuItem {
+  std::string number;  // "1" to "9"
+  std::string text;
+};
+
+// Clears the screen and draws a whole menu: header, title, question, the
+// items from row 11 (item "9" on row 19) and the "Choice" prompt.
+void drawMenu(Console& console, const ProgramState& state, const std::string& title,
+              const std::string& question, const std::vector<MenuItem>& items);
+// One item line in the menu form: "n. " in colour 15, the text in colour 7.
+void drawMenuItem(Console& console, int row, const MenuItem& item);
+// Shows the cursor at the "Choice" prompt, waits for one key, hides it.
+Key readChoiceKey(Console& console);
+// A refused key: beep and write the prompt again.
+void refuseChoice(Console& console);
+// Reads keys at the "Choice" prompt until `accepts` takes one.
+Key waitForChoice(Console& console, const std::function<bool(const Key&)>& accepts);
+
+// The digit's value for "0" to "9", 0 for every other key.
+int keyValue(const Key& key);
+bool isKey(const Key& key, char character);  // exactly that one character
+
+// Line input. The result is the typed text, FIELD_ESCAPE or FIELD_RETURN.
+// The cursor stays shown; callers hide it.
+std::string editTextField(Console& console, int row, int column, int maxLength);
+std::string editDigitField(Console& console, int row, int column, int maxLength);
+// The numeric value of a digit field's result ("ESC" and "RET" are 0).
+float fieldValue(const std::string& result);
+bool isFieldCode(const std::string& result);  // "ESC" or "RET"
+
+// Clears the screen, asks for the printer, returns SPACE or ESCAPE.
+Key askPrinterReady(Console& console);
+
+// A number written on its own: a blank (or the minus sign), the number
+// text, a blank.
+std::string screenNumber(float value);
+
+// Writes `text` at (row, column).
+void writeAt(Console& console, int row, int column, const std::string& text);
+void writeAt(Console& console, int row, int column, int colour, const std::string& text);
+// Waits until one of the `accepted` keys comes, beeping at every other key;
+// returns the key.
+Key waitForKeyAmong(Console& console, const std::vector<Key>& accepted);
+
+}  // namespace mrv

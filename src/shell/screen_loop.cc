@@ -1,0 +1,67 @@
+#include "shell/screen_loop.h"
+
+#include "setup/settings_file.h"
+#include "shell/program_stop.h"
+#include "shell/screen_kit.h"
+#include "storage/disk.h"
+
+namespace mrv {
+
+std::string damagedFileMessage(const std::string& fileName) {
+  return " File " + fileName + " is damaged and was not used. Hit any key to continue";
+}
+
+namespace {
+
+ScreenFunction find(std::span<const ScreenEntry> table, ScreenId id) {
+  for (const ScreenEntry& entry : table)
+    if (entry.id == id) return entry.run;
+  return nullptr;
+}
+
+// Trying again cannot mend a damaged file, so the user is told which file
+// it is and taken back to the main menu with nothing written. Without its
+// settings the program cannot go on at all.
+ScreenId reportDamagedFile(Program& program, const DamagedFile& damage) {
+  Console& console = program.console;
+  if (lowerCase(damage.fileName) == SETTINGS_FILE) {
+    std::string message = "The file " + SETTINGS_FILE + " is damaged. Please check disk and manual";
+    console.clearScreen();
+    console.writeLine(message);
+    console.refresh();
+    throw ProgramStop{1, message};
+  }
+  console.hideCursor();
+  console.beep();
+  console.moveCursor(25, 1);
+  console.write(std::string(79, ' '));
+  console.moveCursor(25, 1);
+  console.write(damagedFileMessage(damage.fileName));
+  console.readKey();
+  return ScreenId::MainMenu;
+}
+
+}  // namespace
+
+void runScreens(Program& program, std::span<const ScreenEntry> table, ScreenId first) {
+  ScreenId id = first;
+  while (id != ScreenId::End) {
+    ScreenFunction screen = find(table, id);
+    if (screen == nullptr) {
+      id = ScreenId::MainMenu;
+      continue;
+    }
+    try {
+      id = screen(program);
+    } catch (const DamagedFile& damage) {
+      // The screen gave up part-way: its print-control values go idle.
+      program.console.disarmCancelKey();
+      program.state.printControl = PrintControl{};
+      id = reportDamagedFile(program, damage);
+    }
+  }
+  program.console.clearScreen();
+  program.console.refresh();
+}
+
+}  // namespace mrv

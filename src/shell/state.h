@@ -1,0 +1,95 @@
+// The program's state: plain records that live for the whole run and that
+// every screen reads and changes. Nothing here does any work.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace mrv {
+
+constexpr int MAX_CLASSES = 5;
+constexpr int MAX_STUDENTS = 36;
+constexpr int MAX_CATEGORIES = 3;
+constexpr int MAX_REPORT_SETS = 8;
+constexpr int MAX_COMMENTS = 28;
+constexpr int MAX_GRADES = 8;
+constexpr int MAX_TEXT_LINES = 3;
+
+// Arrays are indexed from 1, as the data is numbered; element 0 is unused
+// except where a quick report keeps its student there.
+struct SettingsRecord {
+  std::string schoolName;
+  std::string teacherName;
+  std::array<std::string, MAX_TEXT_LINES + 1> textLines;
+  std::string academicYear;
+  std::string telephone;
+  std::array<std::string, MAX_COMMENTS + 1> comments;
+};
+
+struct ClassRecord {
+  std::string className;
+  std::array<std::string, MAX_CATEGORIES + 1> categoryName;
+  std::array<float, MAX_CATEGORIES + 1> categoryWeight{};
+  float studentCount = 0;
+  std::array<std::string, MAX_STUDENTS + 1> studentName;  // 0: quick report
+};
+
+struct StudentReport {
+  std::string status;  // "A", "R" or empty
+  std::array<std::string, MAX_COMMENTS + 1> commentMark;  // "*" or empty
+  std::array<std::array<std::string, MAX_GRADES + 1>, MAX_CATEGORIES + 1> grades;
+  std::string additionalComment1;
+  std::string additionalComment2;
+};
+
+struct ReportSet {
+  std::string reportFileName;
+  std::string reportDate;
+  std::string storedSchoolName;
+  std::string storedTeacherName;
+  std::array<StudentReport, MAX_STUDENTS + 1> students;  // 0: quick report
+};
+
+// Where printing goes after a page and after F10.
+struct PrintControl {
+  std::string individualMode = "0";  // "1" while single students are picked
+  int quickReportMode = 0;           // 1 while a quick report is made
+};
+
+// Working values of the class screens, kept between two of their screens.
+struct ClassWork {
+  std::string classDigit;     // "1" to "5"
+  std::string classFileName;  // where the class being edited is saved
+  int deletedCount = 0;
+};
+
+// Working values of report entry.
+struct ReportWork {
+  std::string classDigit;
+  std::string reportDigit;
+  int currentStudent = 0;  // the student the entry screen is at
+  bool newSet = false;
+};
+
+// Working values of the print screens.
+struct PrintWork {
+  std::string classDigit;
+  std::string reportDigit;
+  int nextStudent = 0;  // the next student of a whole-class run
+  int lastStudent = 0;
+  int studentToPrint = 0;
+  std::string lastMenuKey;  // the last key taken on the report menu
+};
+
+struct ProgramState {
+  SettingsRecord settings;
+  std::string todayDate;
+  ClassRecord classRecord;
+  ReportSet reportSet;
+  PrintControl printControl;
+  ClassWork classWork;
+  ReportWork reportWork;
+  PrintWork printWork;
+};
+
+}  // namespace mrv

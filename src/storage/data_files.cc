@@ -1,0 +1,49 @@
+#include "storage/data_files.h"
+
+#include <cmath>
+
+namespace mrv {
+
+std::string RecordReader::readString() {
+  std::string text;
+  if (!parser_.readString(&text)) damaged();
+  return text;
+}
+
+float RecordReader::readNumber() {
+  float value = 0;
+  if (!parser_.readNumber(&value)) damaged();
+  return value;
+}
+
+int RecordReader::readCount(int limit) {
+  float value = readNumber();
+  if (!(value >= 0) || value > static_cast<float>(limit)) damaged();
+  return static_cast<int>(std::lround(value));
+}
+
+void RecordWriter::writeRecord(const std::vector<Field>& fields) {
+  bytes_ += encodeRecord(fields);
+}
+
+void RecordWriter::close() {
+  files_.replaceWhole(name_, bytes_ + END_OF_FILE_MARK);
+}
+
+RecordReader DataFiles::openForReading(const std::string& name) {
+  std::string bytes;
+  retryUntilDone(errors_, [&] { return disk_.read(name, &bytes); });
+  return RecordReader(name, bytes);
+}
+
+void DataFiles::replaceWhole(const std::string& name, const std::string& bytes) {
+  retryUntilDone(errors_, [&] { return disk_.replace(name, bytes); });
+}
+
+void writeFreeMarker(DataFiles& files, const std::string& name) {
+  RecordWriter writer = files.openForWriting(name);
+  writer.writeRecord({FREE_MARKER});
+  writer.close();
+}
+
+}  // namespace mrv

@@ -1,0 +1,21 @@
+// The names of the data files. The program spells them in small letters;
+// the disk matches them without regard to case.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mrv {
+
+inline const std::string SETTINGS_FILE = "mrv3.dat";
+
+std::string classFileName(int classNumber);                    // "class3"
+std::string reportFileName(int classNumber, int reportNumber);  // "class3.R2"
+// From the one-character digits the screens keep.
+std::string classFileName(const std::string& classDigit);
+std::string reportFileName(const std::string& classDigit, const std::string& reportDigit);
+
+// All 46: the settings, the 5 class files, the 40 report files.
+std::vector<std::string> dataFileNames();
+
+}  // namespace mrv

@@ -1,0 +1,93 @@
+#include "storage/record_syntax.h"
+
+#include <cstdlib>
+
+#include "storage/number_text.h"
+
+namespace mrv {
+
+Field::Field(double number) : encoded(numberText(static_cast<float>(number))) {}
+
+std::string encodeRecord(const std::vector<Field>& fields) {
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += fields[i].encoded;
+  }
+  return line + "\r\n";
+}
+
+RecordParser::RecordParser(const std::string& bytes) : bytes_(bytes) {
+  size_t mark = bytes_.find(END_OF_FILE_MARK);
+  end_ = mark == std::string::npos ? bytes_.size() : mark;
+  lfOnly_ = bytes_.find('\r') == std::string::npos;
+}
+
+void RecordParser::skipBlanks() {
+  while (position_ < end_ && peek() == ' ') ++position_;
+}
+
+bool RecordParser::atLineEnd() const {
+  return peek() == '\r' || (lfOnly_ && peek() == '\n');
+}
+
+// A comma, or a line end (CR and the LF after it), ends an item.
+void RecordParser::consumeSeparator() {
+  if (position_ >= end_) return;
+  if (peek() == ',') {
+    ++position_;
+  } else if (peek() == '\r') {
+    ++position_;
+    if (position_ < end_ && peek() == '\n') ++position_;
+  } else if (lfOnly_ && peek() == '\n') {
+    ++position_;
+  }
+}
+
+bool RecordParser::readString(std::string* text) {
+  skipBlanks();
+  // A stray LF left by an earlier item belongs to no item.
+  while (position_ < end_ && (peek() == '\n' || peek() == ' ')) ++position_;
+  if (position_ >= end_) return false;
+  text->clear();
+  if (peek() == '"') {
+    size_t close = bytes_.find('"', position_ + 1);
+    if (close == std::string::npos || close >= end_) close = end_;
+    *text = bytes_.substr(position_ + 1, close - position_ - 1);
+    position_ = close < end_ ? close + 1 : end_;
+    skipBlanks();
+    if (peek() == ',' || atLineEnd()) consumeSeparator();
+    return true;
+  }
+  while (position_ < end_ && (peek() == ' ' || peek() == '\t')) ++position_;
+  while (position_ < end_ && peek() != ',' && !atLineEnd()) {
+    if (peek() != '\n') *text += peek();
+    ++position_;
+  }
+  consumeSeparator();
+  while (!text->empty() && text->back() == ' ') text->pop_back();
+  return true;
+}
+
+bool RecordParser::readNumber(float* value) {
+  skipBlanks();
+  while (position_ < end_ && (peek() == '\n' || peek() == ' ')) ++position_;
+  if (position_ >= end_) return false;
+  std::string text;
+  while (position_ < end_ && peek() != ',' && peek() != ' ' && !atLineEnd()) {
+    text += peek();
+    ++position_;
+  }
+  skipBlanks();
+  if (peek() == ',' || atLineEnd()) consumeSeparator();
+  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos)
+    return false;
+  const char* begin = text.c_str();
+  char* stop = nullptr;
+  double number = std::strtod(begin, &stop);
+  if (stop != begin + text.size()) return false;
+  *value = static_cast<float>(number);
+  return true;
+}
+
+}  // namespace mrv
