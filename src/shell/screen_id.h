@@ -17,9 +17,14 @@ enum class ScreenId {
 
   // Report entry
   ReportEntryStart,
+  // The entry screen; also runs a quick report (student 0) for printing.
+  ReportEntry,
 
   // Printing
   PrintClassChoice,
+  PrintReportChoice,
+  // After a quick report's entry is confirmed.
+  QuickReportPrint,
 
   // Deletion
   DeleteAllData,
