@@ -1,0 +1,110 @@
+#include "reports/report_files.h"
+
+#include <cmath>
+
+#include "storage/file_names.h"
+
+namespace mrv {
+
+namespace {
+
+const std::string INCOMPLETE_PREFIX = "INC";
+constexpr char MARKED = '*';
+constexpr char UNMARKED = '0';
+
+std::string markString(const StudentReport& report) {
+  std::string marks;
+  for (int j = 1; j <= MAX_COMMENTS; ++j)
+    marks += report.commentMark[j] == "*" ? MARKED : UNMARKED;
+  return marks;
+}
+
+void writeStudent(RecordWriter& writer, const std::string& name, const StudentReport& report) {
+  writer.writeRecord({name, report.status});
+  if (report.status == "R" || report.status.empty()) return;
+  writer.writeRecord({markString(report)});
+  for (int k = 1; k <= MAX_GRADES; ++k)
+    writer.writeRecord({report.grades[1][k], report.grades[2][k], report.grades[3][k]});
+  writer.writeRecord({report.additionalComment1, report.additionalComment2});
+}
+
+// A student without a report keeps whatever was in memory for the rest of
+// its fields: nothing reads them.
+void readStudent(RecordReader& reader, std::string& name, StudentReport& report) {
+  name = reader.readString();
+  report.status = reader.readString();
+  if (report.status == "R" || report.status.empty()) return;
+  std::string marks = reader.readString();
+  for (int j = 1; j <= MAX_COMMENTS; ++j) {
+    bool marked = j <= static_cast<int>(marks.size()) && marks[j - 1] == MARKED;
+    report.commentMark[j] = marked ? "*" : "";
+  }
+  for (int k = 1; k <= MAX_GRADES; ++k)
+    for (int c = 1; c <= MAX_CATEGORIES; ++c) report.grades[c][k] = reader.readString();
+  report.additionalComment1 = reader.readString();
+  report.additionalComment2 = reader.readString();
+}
+
+}  // namespace
+
+ReportSlotState reportSlotState(const std::string& firstField) {
+  if (firstField == FREE_MARKER) return ReportSlotState::Unassigned;
+  if (firstField.starts_with(INCOMPLETE_PREFIX)) return ReportSlotState::Incomplete;
+  return ReportSlotState::Complete;
+}
+
+std::string probeReportSlot(DataFiles& files, const std::string& classDigit,
+                            const std::string& reportDigit) {
+  RecordReader reader = files.openForReading(reportFileName(classDigit, reportDigit));
+  return reader.readString();
+}
+
+void loadReportSet(DataFiles& files, const std::string& classDigit,
+                   const std::string& reportDigit, ProgramState& state) {
+  RecordReader reader = files.openForReading(reportFileName(classDigit, reportDigit));
+  // Read into copies so that a damaged file leaves memory as it was.
+  SettingsRecord settings = state.settings;
+  ClassRecord classRecord = state.classRecord;
+  ReportSet set = state.reportSet;
+
+  set.reportDate = reader.readString();
+  set.storedSchoolName = reader.readString();
+  set.storedTeacherName = reader.readString();
+  for (int i = 1; i <= MAX_TEXT_LINES; ++i) settings.textLines[i] = reader.readString();
+  settings.academicYear = reader.readString();
+  settings.telephone = reader.readString();
+  for (int i = 1; i <= MAX_COMMENTS; ++i) settings.comments[i] = reader.readString();
+
+  classRecord.className = reader.readString();
+  for (int c = 1; c <= MAX_CATEGORIES; ++c) classRecord.categoryName[c] = reader.readString();
+  for (int c = 1; c <= MAX_CATEGORIES; ++c) classRecord.categoryWeight[c] = reader.readNumber();
+  int count = reader.readCount(MAX_STUDENTS);
+  classRecord.studentCount = static_cast<float>(count);
+  for (int i = 1; i <= count; ++i) readStudent(reader, classRecord.studentName[i], set.students[i]);
+
+  state.settings = settings;
+  state.classRecord = classRecord;
+  state.reportSet = set;
+}
+
+void saveReportSet(DataFiles& files, const ProgramState& state, bool incomplete) {
+  const SettingsRecord& settings = state.settings;
+  const ClassRecord& classRecord = state.classRecord;
+  RecordWriter writer = files.openForWriting(state.reportSet.reportFileName);
+  std::string date = incomplete ? INCOMPLETE_PREFIX + " " + state.todayDate : state.todayDate;
+  writer.writeRecord({date, settings.schoolName, settings.teacherName, settings.textLines[1],
+                      settings.textLines[2], settings.textLines[3], settings.academicYear,
+                      settings.telephone});
+  for (int i = 1; i <= MAX_COMMENTS; ++i) writer.writeRecord({settings.comments[i]});
+  writer.writeRecord({classRecord.className, classRecord.categoryName[1],
+                      classRecord.categoryName[2], classRecord.categoryName[3],
+                      classRecord.categoryWeight[1], classRecord.categoryWeight[2],
+                      classRecord.categoryWeight[3]});
+  writer.writeRecord({classRecord.studentCount});
+  int count = static_cast<int>(std::lround(classRecord.studentCount));
+  for (int i = 1; i <= count && i <= MAX_STUDENTS; ++i)
+    writeStudent(writer, classRecord.studentName[i], state.reportSet.students[i]);
+  writer.close();
+}
+
+}  // namespace mrv

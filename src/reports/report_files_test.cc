@@ -1,0 +1,224 @@
+#include "reports/report_files.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/test_rig.h"
+
+namespace mrv {
+namespace {
+
+// Record 1 and the 28 comment records of a set made from `settings`,
+// dated `date`.
+std::vector<std::string> setHead(const std::string& date, const SettingsRecord& settings) {
+  std::vector<std::string> lines{"\"" + date + "\",\"" + settings.schoolName + "\",\"" +
+                                 settings.teacherName + "\",\"" + settings.textLines[1] +
+                                 "\",\"" + settings.textLines[2] + "\",\"" +
+                                 settings.textLines[3] + "\",\"" + settings.academicYear +
+                                 "\",\"" + settings.telephone + "\""};
+  for (int i = 1; i <= MAX_COMMENTS; ++i) lines.push_back("\"" + settings.comments[i] + "\"");
+  return lines;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class ReportFilesTest : public ::testing::Test {
+ protected:
+  ReportFilesTest() {
+    SettingsRecord& settings = state().settings;
+    settings.schoolName = "Hill School";
+    settings.teacherName = "R. Teacher";
+    settings.textLines = {"", "Line one", "Line, two", ""};
+    settings.academicYear = "1993-94";
+    settings.telephone = "555-0101";
+    for (int i = 1; i <= MAX_COMMENTS; ++i) settings.comments[i] = "Comment " + std::to_string(i);
+    ClassRecord& record = state().classRecord;
+    record.className = "Math 7";
+    record.categoryName = {"", "Tests", "Homework", ""};
+    record.categoryWeight = {0, 60, 40, 0};
+    state().reportSet.reportFileName = "class2.R3";
+  }
+  ProgramState& state() { return rig.program.state; }
+
+  void addStudent(const std::string& name, const std::string& status) {
+    ClassRecord& record = state().classRecord;
+    int i = static_cast<int>(record.studentCount) + 1;
+    record.studentCount = static_cast<float>(i);
+    record.studentName[i] = name;
+    state().reportSet.students[i].status = status;
+  }
+
+  TestRig rig;
+};
+
+TEST(ReportSlotStateTest, FirstFieldDecidesTheState) {
+  EXPECT_EQ(reportSlotState("UNASSIGNED"), ReportSlotState::Unassigned);
+  EXPECT_EQ(reportSlotState("INC Jan 5,1994"), ReportSlotState::Incomplete);
+  EXPECT_EQ(reportSlotState("INC"), ReportSlotState::Incomplete);
+  EXPECT_EQ(reportSlotState("Jan 5,1994"), ReportSlotState::Complete);
+  EXPECT_EQ(reportSlotState("unassigned"), ReportSlotState::Complete);
+  EXPECT_EQ(reportSlotState(""), ReportSlotState::Complete);
+}
+
+TEST_F(ReportFilesTest, IncompleteSetIsWrittenRecordByRecord) {
+  addStudent("Ann Lee", "A");
+  addStudent("Bo Park", "R");
+  addStudent("Cy Dunn", "");
+  StudentReport& ann = state().reportSet.students[1];
+  ann.commentMark[2] = "*";
+  ann.commentMark[28] = "*";
+  ann.grades[1][1] = "95";
+  ann.grades[1][2] = "007";
+  ann.grades[2][1] = "0";
+  ann.grades[1][8] = "125";
+  ann.additionalComment1 = "Good year, well done";
+  // Fields a student without a report may hold in memory are not written.
+  state().reportSet.students[2].commentMark[1] = "*";
+
+  saveReportSet(rig.files, state(), true);
+
+  std::vector<std::string> expected =
+      setHead("INC Jan 5,1994", state().settings) +
+      std::vector<std::string>{
+          "\"Math 7\",\"Tests\",\"Homework\",\"\",60,40,0",
+          "3",
+          "\"Ann Lee\",\"A\"",
+          "\"0*0000000000000000000000000*\"",
+          "\"95\",\"0\",\"\"",
+          "\"007\",\"\",\"\"",
+          "\"\",\"\",\"\"",
+          "\"\",\"\",\"\"",
+          "\"\",\"\",\"\"",
+          "\"\",\"\",\"\"",
+          "\"\",\"\",\"\"",
+          "\"125\",\"\",\"\"",
+          "\"Good year, well done\",\"\"",
+          "\"Bo Park\",\"R\"",
+          "\"Cy Dunn\",\"\"",
+      };
+  EXPECT_EQ(rig.file("class2.R3"), fileOf(expected));
+}
+
+TEST_F(ReportFilesTest, SetWithoutStudentsIsCountZeroAndNoBlocks) {
+  saveReportSet(rig.files, state(), false);
+  EXPECT_EQ(rig.file("class2.R3"),
+            fileOf(setHead("Jan 5,1994", state().settings) +
+                   std::vector<std::string>{"\"Math 7\",\"Tests\",\"Homework\",\"\",60,40,0", "0"}));
+}
+
+TEST_F(ReportFilesTest, LoadReadsBackWhatWasSaved) {
+  addStudent("Ann Lee", "A");
+  addStudent("Bo Park", "R");
+  addStudent("Cy Dunn", "");
+  StudentReport& ann = state().reportSet.students[1];
+  ann.commentMark[1] = "*";
+  ann.commentMark[15] = "*";
+  ann.grades[1][1] = "05";
+  ann.grades[3][8] = "100";
+  ann.additionalComment1 = "Fine";
+  ann.additionalComment2 = "Second";
+  saveReportSet(rig.files, state(), true);
+  ProgramState saved = state();
+
+  TestRig other;
+  other.disk.put("class2.R3", rig.file("class2.R3"));
+  ProgramState& loaded = other.program.state;
+  loaded.settings.schoolName = "Current School";
+  loaded.settings.teacherName = "Current Teacher";
+  loadReportSet(other.files, "2", "3", loaded);
+
+  EXPECT_EQ(loaded.reportSet.reportDate, "INC Jan 5,1994");
+  EXPECT_EQ(loaded.reportSet.storedSchoolName, "Hill School");
+  EXPECT_EQ(loaded.reportSet.storedTeacherName, "R. Teacher");
+  EXPECT_EQ(loaded.reportSet.reportFileName, "");  // the caller sets it
+  // The school and teacher in memory stay those of the settings file.
+  EXPECT_EQ(loaded.settings.schoolName, "Current School");
+  EXPECT_EQ(loaded.settings.teacherName, "Current Teacher");
+  EXPECT_EQ(loaded.settings.textLines, saved.settings.textLines);
+  EXPECT_EQ(loaded.settings.academicYear, "1993-94");
+  EXPECT_EQ(loaded.settings.telephone, "555-0101");
+  EXPECT_EQ(loaded.settings.comments, saved.settings.comments);
+  EXPECT_EQ(loaded.classRecord.className, "Math 7");
+  EXPECT_EQ(loaded.classRecord.categoryName, saved.classRecord.categoryName);
+  EXPECT_EQ(loaded.classRecord.categoryWeight, saved.classRecord.categoryWeight);
+  EXPECT_EQ(loaded.classRecord.studentCount, 3);
+  EXPECT_EQ(loaded.classRecord.studentName, saved.classRecord.studentName);
+  const StudentReport& back = loaded.reportSet.students[1];
+  EXPECT_EQ(back.commentMark, ann.commentMark);
+  EXPECT_EQ(back.grades, ann.grades);
+  EXPECT_EQ(back.additionalComment1, "Fine");
+  EXPECT_EQ(back.additionalComment2, "Second");
+  EXPECT_EQ(loaded.reportSet.students[2].status, "R");
+  EXPECT_EQ(loaded.reportSet.students[3].status, "");
+}
+
+TEST_F(ReportFilesTest, SavingAContinuedSetRestampsDateSchoolAndTeacherOnly) {
+  SettingsRecord old = state().settings;
+  old.schoolName = "Old School";
+  old.teacherName = "Old Teacher";
+  rig.disk.put("CLASS2.R3", fileOf(setHead("INC Dec 1,1993", old) +
+                                   std::vector<std::string>{
+                                       "\"Math 7\",\"Tests\",\"Homework\",\"\",60,40,0",
+                                       "1",
+                                       "\"Ann Lee\",\"\"",
+                                   }));
+  SettingsRecord current;
+  current.schoolName = "New School";
+  current.teacherName = "New Teacher";
+  current.academicYear = "1994-95";
+  current.comments[1] = "A changed comment";
+  state().settings = current;
+  state().classRecord = ClassRecord{};
+
+  loadReportSet(rig.files, "2", "3", state());
+  saveReportSet(rig.files, state(), false);
+
+  SettingsRecord expected = old;
+  expected.schoolName = "New School";
+  expected.teacherName = "New Teacher";
+  EXPECT_EQ(rig.file("class2.R3"),
+            fileOf(setHead("Jan 5,1994", expected) +
+                   std::vector<std::string>{
+                       "\"Math 7\",\"Tests\",\"Homework\",\"\",60,40,0",
+                       "1",
+                       "\"Ann Lee\",\"\"",
+                   }));
+}
+
+TEST_F(ReportFilesTest, ProbeReadsTheFirstFieldAndChangesNothing) {
+  rig.disk.put("class4.R8", fileOf({"\"INC Feb 2,1994\",\"S\",\"T\""}));
+  ProgramState before = state();
+  EXPECT_EQ(probeReportSlot(rig.files, "4", "8"), "INC Feb 2,1994");
+  EXPECT_EQ(probeReportSlot(rig.files, "4", "7"), "UNASSIGNED");
+  EXPECT_EQ(state().reportSet.reportDate, before.reportSet.reportDate);
+}
+
+TEST_F(ReportFilesTest, DamagedFileLeavesMemoryAsItWas) {
+  const std::vector<std::string> head =
+      setHead("INC Jan 5,1994", state().settings) +
+      std::vector<std::string>{"\"Other\",\"X\",\"\",\"\",100,0,0"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> rest;
+  };
+  const Case cases[] = {
+      {"count above 36", {"37"}},
+      {"count not a number", {"\"three\""}},
+      {"student block cut short", {"2", "\"Ann\",\"A\"", "\"0000000000000000000000000000\""}},
+      {"second student missing", {"2", "\"Ann\",\"R\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rig.disk.put("class1.R1", fileOf(head + c.rest));
+    ProgramState before = state();
+    EXPECT_THROW(loadReportSet(rig.files, "1", "1", state()), DamagedFile);
+    EXPECT_EQ(state().classRecord.className, before.classRecord.className);
+    EXPECT_EQ(state().settings.comments, before.settings.comments);
+    EXPECT_EQ(state().reportSet.reportDate, before.reportSet.reportDate);
+  }
+}
+
+}  // namespace
+}  // namespace mrv
