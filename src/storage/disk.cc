@@ -74,7 +74,11 @@ int DirectoryDisk::replace(const std::string& name, const std::string& bytes) {
   size_t slash = target.rfind('/');
   std::string aside = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".new";
   int fd = open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errorNumberForErrno(errno);
+  if (fd < 0) {
+    int error = errorNumberForErrno(errno);
+    // A file that cannot be created is a fault of the disk, not a missing file.
+    return error == errors::FILE_NOT_FOUND ? errors::PERMISSION_DENIED : error;
+  }
   size_t done = 0;
   int error = 0;
   while (done < bytes.size()) {
@@ -92,7 +96,6 @@ int DirectoryDisk::replace(const std::string& name, const std::string& bytes) {
     error = errorNumberForErrno(errno);
   if (error != 0) {
     unlink(aside.c_str());
-    // A file that cannot be created is a permission fault, not a missing one.
     return error == errors::FILE_NOT_FOUND ? errors::PERMISSION_DENIED : error;
   }
   int dirFd = open(target.substr(0, slash + 1).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -13,6 +13,7 @@ struct Field {
   Field(const std::string& text) : encoded("\"" + text + "\"") {}
   Field(const char* text) : Field(std::string(text)) {}
   Field(double number);
+  Field(int number) : Field(static_cast<double>(number)) {}
   std::string encoded;
 };
 

@@ -1,0 +1,175 @@
+#include "shell/screen_kit.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/console/scripted_terminal.h"
+
+namespace mrv {
+namespace {
+
+struct Kit {
+  ScriptedTerminal terminal;
+  Console console{terminal};
+  std::string text(const std::string& keys, int maxLength = 10) {
+    terminal.type(keys);
+    return editTextField(console, 5, 10, maxLength);
+  }
+  std::string digits(const std::string& keys, int maxLength = 10) {
+    terminal.type(keys);
+    return editDigitField(console, 5, 10, maxLength);
+  }
+  std::string shown(int length) { return console.screen().textAt(5, 10, length); }
+};
+
+TEST(TextField, ResultsForTheEndingKeys) {
+  struct Case {
+    const char* keys;
+    int maxLength;
+    const char* result;
+    int beeps;
+  } cases[] = {
+      {"\r", 10, "RET", 0},
+      {"a\b\r", 10, "RET", 0},
+      {"ab\x1b", 10, "ESC", 0},
+      {"abcd\r", 3, "abc", 1},
+      {"a\"b\r", 10, "ab", 1},
+      {"\b\bx\r", 10, "x", 0},
+      {"a\tb\r", 10, "ab", 1},
+      {"\x7f\r", 10, "\x7f", 0},
+      {"Smith, Jo\r", 10, "Smith, Jo", 0},
+  };
+  for (const Case& c : cases) {
+    Kit kit;
+    EXPECT_EQ(kit.text(c.keys, c.maxLength), c.result) << c.keys;
+    EXPECT_EQ(kit.terminal.beeps(), c.beeps) << c.keys;
+  }
+}
+
+TEST(TextField, ExtendedKeysBeepAndTypedTextIsYellow) {
+  Kit kit;
+  kit.terminal.type("a");
+  kit.terminal.press({keys::LEFT, keys::F10, keys::UNKNOWN});
+  kit.terminal.type("\r");
+  EXPECT_EQ(editTextField(kit.console, 5, 10, 5), "a");
+  EXPECT_EQ(kit.terminal.beeps(), 3);
+  EXPECT_EQ(kit.console.screen().at(5, 10).colour, 14);
+  EXPECT_EQ(kit.console.colour(), 7);
+  EXPECT_TRUE(kit.console.screen().cursorVisible);
+}
+
+TEST(TextField, BackspaceErasesOnScreenAndPutsTheCursorBack) {
+  Kit kit;
+  kit.terminal.type("ab\b");
+  EXPECT_THROW(editTextField(kit.console, 5, 10, 5), ScriptEnded);
+  EXPECT_EQ(kit.shown(3), "a  ");
+  EXPECT_EQ(kit.console.screen().cursorColumn, 11);
+  EXPECT_EQ(kit.console.screen().cursorRow, 5);
+}
+
+TEST(TextField, StartsEmptyWhateverTheScreenShows) {
+  Kit kit;
+  kit.console.moveCursor(5, 10);
+  kit.console.write("old");
+  EXPECT_EQ(kit.text("\r"), "RET");
+  EXPECT_EQ(kit.shown(3), "old");  // the caller blanks the field
+}
+
+TEST(DigitField, TakesDigitsOnlyAndKeepsLeadingZeros) {
+  struct Case {
+    const char* keys;
+    const char* result;
+    int beeps;
+  } cases[] = {
+      {"05\r", "05", 0}, {"1a.- \"2\r", "12", 5}, {"123\r", "12", 1}, {"\r", "RET", 0},
+  };
+  for (const Case& c : cases) {
+    Kit kit;
+    EXPECT_EQ(kit.digits(c.keys, 2), c.result) << c.keys;
+    EXPECT_EQ(kit.terminal.beeps(), c.beeps) << c.keys;
+  }
+  EXPECT_EQ(fieldValue("05"), 5);
+  EXPECT_EQ(fieldValue("RET"), 0);
+  EXPECT_EQ(fieldValue("ESC"), 0);
+}
+
+TEST(KeyValue, OnlyDigitKeysHaveAValue) {
+  EXPECT_EQ(keyValue("7"), 7);
+  EXPECT_EQ(keyValue("0"), 0);
+  EXPECT_EQ(keyValue("a"), 0);
+  EXPECT_EQ(keyValue(keys::ESCAPE), 0);
+  EXPECT_EQ(keyValue(functionKey(1)), 0);
+  EXPECT_EQ(keyValue(extendedKey('5')), 0);
+}
+
+TEST(ScreenNumber, HasABlankOrMinusBeforeAndABlankAfter) {
+  EXPECT_EQ(screenNumber(5), " 5 ");
+  EXPECT_EQ(screenNumber(12), " 12 ");
+  EXPECT_EQ(screenNumber(-3), "-3 ");
+  EXPECT_EQ(screenNumber(0), " 0 ");
+}
+
+TEST(Header, ValuesAtTheirTabStopsAndARuleBelow) {
+  Kit kit;
+  ProgramState state;
+  state.settings.teacherName = std::string(25, 'T');
+  state.settings.schoolName = std::string(30, 'S');
+  state.settings.academicYear = "1993-94";
+  state.todayDate = "Mar 05,1994";
+  drawHeader(kit.console, state);
+  const ScreenBuffer& s = kit.console.screen();
+  EXPECT_EQ(s.rowText(1), std::string(25, 'T') + " " + std::string(30, 'S') + " " +
+                              "1993-94    Mar 05,1994 ");
+  EXPECT_EQ(s.rowText(2), std::string(78, '\xC4') + "  ");
+  EXPECT_EQ(s.at(1, 1).colour, 15);
+  EXPECT_EQ(s.at(2, 78).colour, 15);
+  EXPECT_EQ(kit.console.colour(), 15);
+}
+
+TEST(Header, EmptySettingsShowOnlyTheDate) {
+  Kit kit;
+  ProgramState state;
+  state.todayDate = "Jan 5,1994";
+  drawHeader(kit.console, state);
+  EXPECT_EQ(kit.console.screen().rowText(1), std::string(68, ' ') + "Jan 5,1994  ");
+}
+
+TEST(Menu, RefusedKeysBeepAndOnlyThePromptIsRewritten) {
+  Kit kit;
+  ProgramState state;
+  drawMenu(kit.console, state, "Title", "Would you like to ..", {{"1", "One"}, {"9", "Back"}});
+  kit.console.moveCursor(22, 31);
+  kit.console.write("xx");  // anything left beside the prompt is wiped by it
+  kit.terminal.press({"5", keys::ENTER, "1"});
+  Key key = waitForChoice(kit.console, [](const Key& k) { return keyValue(k) == 1; });
+  const ScreenBuffer& s = kit.console.screen();
+  EXPECT_EQ(key, "1");
+  EXPECT_EQ(kit.terminal.beeps(), 2);
+  EXPECT_EQ(s.textAt(22, 25, 11), "Choice     ");
+  EXPECT_EQ(s.textAt(11, 23, 6), "1. One");
+  EXPECT_EQ(s.at(11, 23).colour, 15);
+  EXPECT_EQ(s.at(11, 26).colour, 7);
+  EXPECT_EQ(s.textAt(19, 23, 7), "9. Back");
+  EXPECT_EQ(s.textAt(7, 20, 5), "Title");
+  EXPECT_EQ(s.at(7, 20).colour, 11);
+  EXPECT_FALSE(s.cursorVisible);
+  // While waiting, the cursor was shown at row 22, column 32.
+  EXPECT_TRUE(kit.terminal.lastShown().cursorVisible);
+  EXPECT_EQ(kit.terminal.lastShown().cursorRow, 22);
+  EXPECT_EQ(kit.terminal.lastShown().cursorColumn, 32);
+}
+
+TEST(PrinterPrompt, OnlySpaceOrEscapeEndIt) {
+  Kit kit;
+  kit.terminal.type("Y\r ");
+  EXPECT_EQ(askPrinterReady(kit.console), keys::SPACE);
+  EXPECT_EQ(kit.terminal.beeps(), 1);  // the prompt's own beep
+  const ScreenBuffer& s = kit.console.screen();
+  EXPECT_EQ(s.textAt(10, 20, 43), "Please make sure that the printer is ready.");
+  EXPECT_EQ(s.textAt(11, 20, 41), "Hit space bar to continue, ESC to cancel.");
+  EXPECT_EQ(s.textAt(13, 20, 32), "When printing use F10 to cancel.");
+  kit.terminal.press(keys::ESCAPE);
+  EXPECT_EQ(askPrinterReady(kit.console), keys::ESCAPE);
+}
+
+}  // namespace
+}  // namespace mrv
