@@ -1,0 +1,129 @@
+#include "shell/error_trap.h"
+
+#include <gtest/gtest.h>
+
+#include "setup/settings_file.h"
+#include "shell/console/scripted_terminal.h"
+#include "shell/program_stop.h"
+#include "shell/screen_loop.h"
+#include "testing/test_rig.h"
+
+namespace mrv {
+namespace {
+
+struct TrapCase {
+  int error;
+  std::string message;  // "" for an error outside the groups
+};
+
+TEST(ErrorTrap, ShowsTheGroupsMessageWaitsAndBlanksColumns1To75) {
+  const TrapCase cases[] = {
+      {24, PRINTER_MESSAGE}, {25, PRINTER_MESSAGE}, {27, PRINTER_MESSAGE},
+      {68, PRINTER_MESSAGE}, {57, DISK_MESSAGE},    {61, DISK_MESSAGE},
+      {67, DISK_MESSAGE},    {70, DISK_MESSAGE},    {71, DISK_MESSAGE},
+      {72, DISK_MESSAGE},    {5, ""},
+  };
+  for (const TrapCase& c : cases) {
+    ScriptedTerminal terminal;
+    Console console(terminal);
+    ErrorTrap trap(console);
+    console.moveCursor(25, 76);
+    console.write("abcde");
+    console.setColour(12);
+    console.moveCursor(4, 9);
+    terminal.type("x");
+    trap.handle(c.error);
+    const ScreenBuffer& seen = terminal.lastShown();
+    std::string expected = c.message.empty() ? std::string(75, ' ') : c.message;
+    EXPECT_EQ(seen.textAt(25, 1, static_cast<int>(expected.size())), expected) << c.error;
+    if (!c.message.empty()) {
+      EXPECT_EQ(seen.at(25, 1).colour, 12) << "the current colour";
+    }
+    EXPECT_EQ(terminal.beeps(), 1);
+    EXPECT_EQ(console.screen().textAt(25, 1, 80), std::string(75, ' ') + "abcde") << c.error;
+    EXPECT_EQ(console.colour(), 12);
+    EXPECT_EQ(console.screen().cursorRow, 4);
+    EXPECT_EQ(console.screen().cursorColumn, 9);
+  }
+  EXPECT_EQ(DISK_MESSAGE.substr(0, 8), "       P");
+  EXPECT_EQ(PRINTER_MESSAGE.substr(0, 9), "        P");
+}
+
+TEST(ErrorTrap, AMissingFileClearsTheScreenAndStops) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  ErrorTrap trap(console);
+  console.write("something");
+  EXPECT_THROW(trap.handle(errors::FILE_NOT_FOUND), ProgramStop);
+  EXPECT_EQ(console.screen().rowText(1).substr(0, 62), MISSING_FILE_MESSAGE);
+  EXPECT_EQ(terminal.lastShown().rowText(1).substr(0, 62), MISSING_FILE_MESSAGE);
+}
+
+TEST(ErrorTrap, AFailedSaveIsWrittenAgainAfterAKey) {
+  TestRig rig;
+  rig.program.state.settings.schoolName = "Hill, East";
+  rig.disk.failNextWrites(errors::DISK_FULL, 2);
+  rig.type("ab");
+  saveSettings(rig.files, rig.program.state.settings);
+  EXPECT_EQ(rig.beeps(), 2);
+  EXPECT_EQ(rig.terminal.keysLeft(), 0u);
+  EXPECT_EQ(rig.terminal.lastShown().textAt(25, 1, 55), DISK_MESSAGE);
+  EXPECT_EQ(rig.row(25), std::string(80, ' '));
+  SettingsRecord loaded;
+  loadSettings(rig.files, loaded);
+  EXPECT_EQ(loaded.schoolName, "Hill, East");
+}
+
+TEST(ErrorTrap, AFailedReadIsTriedAgain) {
+  TestRig rig;
+  rig.disk.failNextReads(errors::DISK_NOT_READY);
+  rig.type("k");
+  rig.run(ScreenId::MainMenu);
+  EXPECT_EQ(rig.text(7, 20, 9), "Main Menu");
+  EXPECT_EQ(rig.terminal.keysLeft(), 0u);
+}
+
+TEST(ErrorTrap, AFailedPrintedLineIsSentAgainOnceOnly) {
+  TestRig rig;
+  rig.printerPort.failNextSends(errors::OUT_OF_PAPER);
+  rig.type(" ");
+  rig.printer.printLine("first");
+  rig.printer.printLine("second");
+  EXPECT_EQ(rig.printerPort.output, "first\nsecond\n");
+  EXPECT_EQ(rig.terminal.lastShown().textAt(25, 1, 59), PRINTER_MESSAGE);
+}
+
+// A screen that reads a class file whose count runs past its names.
+ScreenId readDamagedClass(Program& program) {
+  RecordReader reader = program.files.openForReading("class2");
+  for (int i = 0; i < 4; ++i) reader.readString();
+  for (int i = 0; i < 3; ++i) reader.readNumber();
+  int count = reader.readCount(36);
+  for (int i = 0; i < count; ++i) reader.readString();
+  return ScreenId::End;
+}
+
+TEST(DamagedFile, IsNamedOnRow25AndLeadsBackToTheMainMenuWritingNothing) {
+  for (const char* count : {"3", "37", "x"}) {
+    TestRig rig;
+    std::string damaged = fileOf({"\"Math\",\"GRADES\",\"\",\"\",100,0,0", count, "\"Ann\""});
+    rig.disk.put("class2", damaged);
+    int writesBefore = rig.disk.writes;
+    rig.type("k");
+    // The main menu here only waits, so the screen stays as the trap left it.
+    const ScreenEntry table[] = {
+        {ScreenId::ClassMenu, readDamagedClass},
+        {ScreenId::MainMenu, [](Program& p) { p.console.readKey(); return ScreenId::End; }}};
+    EXPECT_THROW(runScreens(rig.program, table, ScreenId::ClassMenu), ScriptEnded);
+    const std::string message = damagedFileMessage("class2");
+    EXPECT_EQ(rig.text(25, 1, static_cast<int>(message.size())), message) << count;
+    EXPECT_LE(message.size(), 80u);
+    EXPECT_EQ(rig.beeps(), 1);
+    EXPECT_EQ(rig.terminal.keysLeft(), 0u);
+    EXPECT_EQ(rig.disk.writes, writesBefore);
+    EXPECT_EQ(rig.file("class2"), damaged);
+  }
+}
+
+}  // namespace
+}  // namespace mrv
