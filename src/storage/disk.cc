@@ -40,7 +40,7 @@ std::string DirectoryDisk::resolve(const std::string& name) const {
     }
     closedir(dir);
   }
-  return directory_ + "/" + (found.empty() ? wanted : found);
+  return directory_ + "/" + (found.empty() ? name : found);
 }
 
 bool DirectoryDisk::exists(const std::string& name) {
@@ -124,7 +124,7 @@ int MemoryDisk::replace(const std::string& name, const std::string& bytes) {
     return writeError_;
   }
   ++writes;
-  put(exists(name) ? name : lowerCase(name), bytes);
+  put(name, bytes);
   return 0;
 }
 

@@ -19,7 +19,7 @@ struct Disk {
 
 // Data files in one directory. Names are matched without regard to letter
 // case: an existing file of any spelling is read and replaced under its own
-// name; a new file gets the name in small letters.
+// name; a new file gets the name as the program spells it ("class2.R7").
 class DirectoryDisk : public Disk {
  public:
   explicit DirectoryDisk(std::string directory = ".") : directory_(std::move(directory)) {}

@@ -41,10 +41,11 @@ TEST_F(DirectoryDiskTest, AFileOfAnotherSpellingIsReadAndReplacedUnderItsOwnName
   EXPECT_EQ(bytes, "old");
   ASSERT_EQ(disk.replace("mrv3.dat", "new"), 0);
   EXPECT_EQ(names(), std::vector<std::string>{"MRV3.DAT"});
-  ASSERT_EQ(disk.read("CLASS1", &bytes), errors::FILE_NOT_FOUND);
-  ASSERT_EQ(disk.replace("CLASS1", "x"), 0);
-  EXPECT_EQ(names(), (std::vector<std::string>{"MRV3.DAT", "class1"}));
-  EXPECT_TRUE(disk.exists("Class1"));
+  ASSERT_EQ(disk.read("class1.R2", &bytes), errors::FILE_NOT_FOUND);
+  ASSERT_EQ(disk.replace("class1.R2", "x"), 0);
+  ASSERT_EQ(disk.replace("CLASS1.R2", "y"), 0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"MRV3.DAT", "class1.R2"}));
+  EXPECT_TRUE(disk.exists("Class1.r2"));
 }
 
 TEST_F(DirectoryDiskTest, AFailedReplaceLeavesTheOldContentWhole) {

@@ -1,0 +1,33 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+TEST(CommandLine, Options) {
+  using A = CommandLine::Action;
+  struct Case {
+    std::vector<std::string> arguments;
+    A action;
+    std::string printer;
+  } cases[] = {
+      {{}, A::Run, "printout.txt"},
+      {{"--printer", "out.txt"}, A::Run, "out.txt"},
+      {{"--printer=lp:Office"}, A::Run, "lp:Office"},
+      {{"--init"}, A::Init, "printout.txt"},
+      {{"--help"}, A::Help, "printout.txt"},
+      {{"--version"}, A::Version, "printout.txt"},
+      {{"--bogus"}, A::Wrong, "printout.txt"},
+      {{"--printer"}, A::Wrong, "printout.txt"},
+      {{"extra"}, A::Wrong, "printout.txt"},
+  };
+  for (const Case& c : cases) {
+    CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.printer, c.printer);
+  }
+}
+
+}  // namespace
+}  // namespace mrv

@@ -1,0 +1,86 @@
+#include "shell/console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/console/capture_printer.h"
+#include "shell/console/printer.h"
+#include "shell/console/scripted_terminal.h"
+
+namespace mrv {
+namespace {
+
+TEST(Console, TabToWritesBlanksOrStartsTheNextRow) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  console.setColour(15);
+  console.write("abc");
+  console.tabTo(6);
+  console.write("d");
+  EXPECT_EQ(console.screen().textAt(1, 1, 6), "abc  d");
+  console.tabTo(3);  // already beyond: a line end first
+  console.write("e");
+  EXPECT_EQ(console.screen().textAt(2, 1, 3), "  e");
+  EXPECT_EQ(console.screen().at(2, 1).colour, 15);
+}
+
+TEST(Console, WritingPastColumn80ContinuesOnTheNextRowAndTheBottomDoesNotScroll) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  console.moveCursor(24, 79);
+  console.write("xyz");
+  EXPECT_EQ(console.screen().textAt(24, 79, 2), "xy");
+  EXPECT_EQ(console.screen().at(25, 1).character, 'z');
+  console.writeLine("");
+  console.write("w");
+  EXPECT_EQ(console.screen().at(25, 1).character, 'w');
+  EXPECT_EQ(console.screen().at(24, 79).character, 'x');
+}
+
+TEST(Console, SetColourKeepsBlinkAndReverse) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  console.setColour(28);
+  console.write("W");
+  console.setColour(0, 7);
+  console.write("R");
+  EXPECT_EQ(console.screen().at(1, 1).colour, 28);
+  EXPECT_EQ(console.screen().at(1, 2).colour, 0);
+  EXPECT_EQ(console.screen().at(1, 2).background, 7);
+}
+
+TEST(Console, F10IsHeldBackOnlyWhileArmedAndOtherKeysWait) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  terminal.pressWhilePrinting("a");
+  EXPECT_FALSE(console.cancelRequested());  // not armed: nothing is looked at
+  console.armCancelKey();
+  terminal.pressWhilePrinting(keys::F10);
+  EXPECT_TRUE(console.cancelRequested());
+  console.disarmCancelKey();
+  EXPECT_FALSE(console.cancelRequested());
+  terminal.press("b");
+  EXPECT_EQ(console.readKey(), "a");  // typed during printing, kept in order
+  EXPECT_EQ(console.readKey(), "b");
+  terminal.press(keys::F10);
+  EXPECT_EQ(console.readKey(), keys::F10);
+}
+
+struct NoErrors : ErrorHandler {
+  void handle(int) override { FAIL(); }
+};
+
+TEST(Printer, TabsLinesAndFormFeeds) {
+  CapturePrinter port;
+  NoErrors errors;
+  Printer printer(port, errors);
+  printer.printText("ab");
+  printer.printTab(5);
+  printer.printText("c");
+  printer.printTab(3);
+  printer.printLine("d");
+  printer.printFormFeed();
+  EXPECT_EQ(port.output, "ab  c\n  d\n\f");
+}
+
+}  // namespace
+}  // namespace mrv
