@@ -1,5 +1,9 @@
 #include "app/screen_table.h"
 
+#include "setup/comments_screen.h"
+#include "setup/one_value_screens.h"
+#include "setup/setup_menu.h"
+#include "setup/text_lines_screen.h"
 #include "shell/main_menu.h"
 #include "shell/title_screen.h"
 
@@ -10,6 +14,13 @@ namespace {
 const ScreenEntry SCREENS[] = {
     {ScreenId::Title, TitleScreen},
     {ScreenId::MainMenu, MainMenu},
+    {ScreenId::SetupMenu, SetupMenu},
+    {ScreenId::SetupTeacherName, TeacherNameScreen},
+    {ScreenId::SetupSchoolName, SchoolNameScreen},
+    {ScreenId::SetupAcademicYear, AcademicYearScreen},
+    {ScreenId::SetupTelephone, TelephoneScreen},
+    {ScreenId::SetupComments, ProgressCommentsScreen},
+    {ScreenId::SetupTextLines, TextLinesScreen},
 };
 
 }  // namespace

@@ -11,6 +11,12 @@ enum class ScreenId {
 
   // School set-up
   SetupMenu,
+  SetupTeacherName,
+  SetupSchoolName,
+  SetupAcademicYear,
+  SetupTelephone,
+  SetupComments,
+  SetupTextLines,
 
   // Classes
   ClassMenu,

@@ -1,0 +1,11 @@
+// The set-up menu: the way into each settings screen, and the one place the
+// settings file is written. Every way out of it saves.
+#pragma once
+
+#include "shell/program.h"
+
+namespace mrv {
+
+ScreenId SetupMenu(Program& program);
+
+}  // namespace mrv
