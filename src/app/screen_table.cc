@@ -1,5 +1,6 @@
 #include "app/screen_table.h"
 
+#include "classes/class_screens.h"
 #include "setup/comments_screen.h"
 #include "setup/one_value_screens.h"
 #include "setup/setup_menu.h"
@@ -21,6 +22,16 @@ const ScreenEntry SCREENS[] = {
     {ScreenId::SetupTelephone, TelephoneScreen},
     {ScreenId::SetupComments, ProgressCommentsScreen},
     {ScreenId::SetupTextLines, TextLinesScreen},
+    {ScreenId::ClassMenu, ClassMenu},
+    {ScreenId::ClassCreate, ClassCreate},
+    {ScreenId::ClassList, ClassList},
+    {ScreenId::ClassEditMenu, ClassEditMenu},
+    {ScreenId::ClassView, ClassView},
+    {ScreenId::ClassRename, ClassRename},
+    {ScreenId::StudentAdd, StudentAdd},
+    {ScreenId::StudentEdit, StudentEdit},
+    {ScreenId::StudentDelete, StudentDelete},
+    {ScreenId::GradeCategories, GradeCategories},
 };
 
 }  // namespace

@@ -20,6 +20,15 @@ enum class ScreenId {
 
   // Classes
   ClassMenu,
+  ClassCreate,
+  ClassList,
+  ClassEditMenu,
+  ClassView,
+  ClassRename,
+  StudentAdd,
+  StudentEdit,
+  StudentDelete,
+  GradeCategories,
 
   // Report entry
   ReportEntryStart,

@@ -1,0 +1,73 @@
+#include "classes/class_files.h"
+#include "classes/class_screens.h"
+#include "classes/name_field.h"
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+namespace {
+
+// The lowest free slot, 0 when all are taken.
+int findFreeSlot(DataFiles& files) {
+  for (int n = 1; n <= MAX_CLASSES; ++n)
+    if (readClassTitle(files, n) == FREE_MARKER) return n;
+  return 0;
+}
+
+ScreenId refuseFullTable(Console& console) {
+  writeAt(console, 10, 10, colours::INPUT, "All 5 classes have been assigned");
+  writeAt(console, 12, 10, "Hit any key to continue");
+  console.setColour(colours::NORMAL);
+  console.readKey();
+  return ScreenId::ClassMenu;
+}
+
+// False when the user gave up (ESC or an empty name).
+bool enterClassName(Console& console, int slot, ClassRecord& record) {
+  console.clearScreen();
+  writeAt(console, 1, 20, colours::VALUE, "Creating Class # " + screenNumber(static_cast<float>(slot)));
+  writeAt(console, 3, 10, colours::TITLE, "Class/Subject Name [" + std::string(20, ' ') + "]");
+  clearClassRecord(record);
+  std::string typed = editNameField(console, 3, 30, 20, FREE_MARKER);
+  if (isFieldCode(typed)) return false;
+  record.className = typed;
+  record.categoryName[1] = FIRST_CATEGORY;
+  record.categoryWeight[1] = 100;
+  return true;
+}
+
+// False when the class was abandoned with ESC.
+bool enterStudents(Console& console, ClassRecord& record) {
+  int entered = 0;
+  while (entered < MAX_STUDENTS) {
+    int student = entered + 1;
+    writeAt(console, 15, 10, colours::TITLE, "Student #" + screenNumber(static_cast<float>(student)));
+    writeAt(console, 15, 23, "[" + std::string(25, ' ') + "]");
+    std::string typed = editNameField(console, 15, 24, 25, DELETED_STUDENT);
+    if (typed == FIELD_ESCAPE) return false;
+    if (typed == FIELD_RETURN) break;
+    record.studentName[student] = typed;
+    entered = student;
+  }
+  record.studentCount = static_cast<float>(entered);
+  return true;
+}
+
+}  // namespace
+
+// Nothing reaches the class file until the last student is entered, so the
+// slot stays free whenever the user gives up.
+ScreenId ClassCreate(Program& program) {
+  Console& console = program.console;
+  ClassRecord& record = program.state.classRecord;
+  console.clearScreen();
+  int slot = findFreeSlot(program.files);
+  if (slot == 0) return refuseFullTable(console);
+  program.state.classWork.classDigit = std::to_string(slot);
+  if (!enterClassName(console, slot, record)) return ScreenId::ClassMenu;
+  if (!enterStudents(console, record)) return ScreenId::ClassMenu;
+  writeNewClassFile(program.files, program.state.classWork.classDigit, record);
+  return ScreenId::ClassMenu;
+}
+
+}  // namespace mrv

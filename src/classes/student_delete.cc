@@ -1,0 +1,63 @@
+#include "classes/class_files.h"
+#include "classes/class_screens.h"
+#include "classes/student_choice.h"
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+namespace {
+
+enum class Answer { Yes, No, Back };
+
+Answer askDeleteStudent(Console& console) {
+  for (;;) {
+    writeAt(console, 14, 10, "Delete this student ( Y/N ) ?         ");
+    console.moveCursor(14, 41);
+    console.showCursor();
+    Key key = console.readKey();
+    console.hideCursor();
+    if (key == keys::ESCAPE || key == keys::ENTER) return Answer::Back;
+    if (isKey(key, 'N') || isKey(key, 'n')) {
+      console.write("N");
+      return Answer::No;
+    }
+    if (isKey(key, 'Y') || isKey(key, 'y')) {
+      console.write("Y");
+      return Answer::Yes;
+    }
+    console.beep();
+  }
+}
+
+}  // namespace
+
+// A deleted student keeps its place and number, marked, until the class is
+// saved; so the count of students left is the count less the deletions.
+ScreenId StudentDelete(Program& program) {
+  Console& console = program.console;
+  ClassRecord& record = program.state.classRecord;
+  int& deletedCount = program.state.classWork.deletedCount;
+  console.clearScreen();
+  drawStudentHeading(program, "# of Students :", "Delete a Student ");
+  while (record.studentCount - static_cast<float>(deletedCount) > 0) {
+    writeAt(console, 13, 34, std::string(25, ' '));
+    writeAt(console, 14, 41, " ");
+    int student = chooseStudent(program, 14, "Student already deleted          ");
+    if (student == STUDENT_CHOICE_BACK) return ScreenId::ClassEditMenu;
+    if (student == STUDENT_CHOICE_REFUSED) continue;
+    showCurrentStudent(console, record.studentName[student]);
+    Answer answer = askDeleteStudent(console);
+    if (answer == Answer::Back) return ScreenId::ClassEditMenu;
+    if (answer == Answer::Yes) {
+      record.studentName[student] = DELETED_STUDENT;
+      ++deletedCount;
+    }
+  }
+  console.moveCursor(20, 10);
+  console.beep();
+  console.write("There are no students. Hit any key to return.");
+  console.readKey();
+  return ScreenId::ClassEditMenu;
+}
+
+}  // namespace mrv

@@ -1,0 +1,31 @@
+#include "classes/class_files.h"
+#include "classes/class_screens.h"
+#include "classes/name_field.h"
+#include "classes/student_choice.h"
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+ScreenId StudentEdit(Program& program) {
+  Console& console = program.console;
+  ClassRecord& record = program.state.classRecord;
+  console.clearScreen();
+  drawStudentHeading(program, "# of students :", "Edit a student");
+  for (;;) {
+    int student = chooseStudent(program, 15, "Student already deleted                 ");
+    if (student == STUDENT_CHOICE_BACK) return ScreenId::ClassEditMenu;
+    if (student == STUDENT_CHOICE_REFUSED) continue;
+    showCurrentStudent(console, record.studentName[student]);
+    writeAt(console, 15, 10, "Change to (25 char's) :[" + std::string(25, ' ') + "]");
+    std::string typed = editNameField(console, 15, 34, 25, DELETED_STUDENT);
+    if (isFieldCode(typed)) {
+      console.clearScreen();
+      return ScreenId::ClassEditMenu;
+    }
+    record.studentName[student] = typed;
+    writeAt(console, 13, 34, std::string(25, ' '));
+    writeAt(console, 15, 34, std::string(25, ' '));
+  }
+}
+
+}  // namespace mrv
