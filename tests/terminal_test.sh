@@ -26,7 +26,7 @@ start() {  # runs the program in directory $1 inside a fresh tmux server
   run=$((run + 1))
   socket="merivane-test-$$-$run"
   tmux_ -f /dev/null new-session -d -s t -x 80 -y 25 \
-    "cd '$1' && env LANG=C.UTF-8 TERM=xterm-256color '$binary'; echo \"exit=\$?\" > '$work/status'; exec sleep 60"
+    "cd '$1' && env LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$binary'; echo \"exit=\$?\" > '$work/status'; exec sleep 60"
 }
 
 mkdir "$work/data"

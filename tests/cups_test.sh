@@ -1,0 +1,84 @@
+#!/bin/bash
+# Prints a whole class through the real program to a CUPS PDF queue and
+# checks the PDF: one page per student with a report, titled with the class
+# and the report date. Needs a running scheduler and a cups-pdf queue named
+# by MERIVANE_CUPS_QUEUE; without them it is skipped (exit 77).
+set -u
+binary="$1"
+queue="${MERIVANE_CUPS_QUEUE:-}"
+if [ -z "$queue" ] || ! lpstat -p "$queue" >/dev/null 2>&1; then
+  echo "no CUPS queue to print to: skipped"
+  exit 77
+fi
+pdf_dir="${MERIVANE_CUPS_PDF_DIR:-$HOME/PDF}"
+work="$(mktemp -d /tmp/merivane-cups-XXXXXX)"
+socket="merivane-cups-$$"
+tmux_() { tmux -L "$socket" "$@"; }
+cleanup() { tmux_ kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; tmux_ capture-pane -p -t t 2>/dev/null; exit 1; }
+wait_for() {
+  for _ in $(seq 100); do
+    tmux_ capture-pane -p -t t 2>/dev/null | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw: $1"
+}
+
+cd "$work" && "$binary" --init >/dev/null 2>&1 || fail "--init"
+crlf() { for line in "$@"; do printf '%s\r\n' "$line"; done; printf '\032'; }
+crlf '"Math 7","GRADES","","",100,0,0' '3' '"Ann Lee"' '"Bo Park"' '"Cy Dunn"' > class1
+marks='*0*0000000000000000000000000'
+grades() { printf '"%s","",""\n' "$@" | head -8; for _ in $(seq $((8 - $#))); do echo '"","",""'; done; }
+{
+  echo '"Jan 5,1994","Hill School","Ms Grey","Line one","Line two","Line three","1993-94","555-1234"'
+  for k in $(seq 28); do echo "\"Comment number $k\""; done
+  echo '"Math 7","GRADES","","",100,0,0'
+  echo '3'
+  echo '"Ann Lee","A"'; echo "\"$marks\""; grades 90 80; echo '"Good work",""'
+  echo '"Bo Park","R"'
+  echo '"Cy Dunn","A"'; echo "\"$marks\""; grades 70; echo '"",""'
+} | sed 's/$/\r/' > class1.R1
+printf '\032' >> class1.R1
+
+before="$(ls "$pdf_dir" 2>/dev/null | wc -l)"
+tmux_ -f /dev/null new-session -d -s t -x 80 -y 25 \
+  "cd '$work' && env LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$binary' --printer 'lp:$queue'; echo done > '$work/status'; exec sleep 60"
+wait_for "Please enter Todays Date"
+tmux_ send-keys -t t "Jan" Enter "5" Enter "1994" Enter
+wait_for "Main Menu"
+tmux_ send-keys -t t "4"
+wait_for "Print Reports from a Class"
+tmux_ send-keys -t t "1"
+wait_for "Report Dates"
+tmux_ send-keys -t t "1"
+wait_for "Print All Class Reports"
+tmux_ send-keys -t t "2"
+wait_for "Please make sure that the printer is ready."
+tmux_ send-keys -t t " "
+wait_for "Print All Class Reports"
+tmux_ send-keys -t t Escape
+wait_for "Report Dates"
+tmux_ send-keys -t t Escape
+wait_for "Print Reports from a Class"
+tmux_ send-keys -t t Escape
+wait_for "Main Menu"
+tmux_ send-keys -t t "9"
+for _ in $(seq 50); do [ -f "$work/status" ] && break; sleep 0.1; done
+
+# The job goes through the scheduler and the PDF back end.
+pdf=""
+for _ in $(seq 300); do
+  if [ "$(ls "$pdf_dir" 2>/dev/null | wc -l)" -gt "$before" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
+    pdf="$(ls -t "$pdf_dir"/*.pdf | head -1)"
+    break
+  fi
+  sleep 0.2
+done
+[ -n "$pdf" ] || fail "no PDF arrived in $pdf_dir"
+sleep 1
+info="$(pdfinfo "$pdf")"
+echo "$info" | grep -E '^(Title|Pages):'
+echo "$info" | grep -qE '^Pages: +2$' || fail "expected 2 pages (students with a report)"
+echo "$info" | grep -qE '^Title: +\(?Math 7 Jan 5,1994\)?$' || fail "job title"
+echo "cups test passed"
