@@ -1,6 +1,10 @@
 #include "app/screen_table.h"
 
 #include "classes/class_screens.h"
+#include "reports/continue_reports_screen.h"
+#include "reports/create_progress_reports_screen.h"
+#include "reports/create_reports_menu.h"
+#include "reports/report_entry_screen.h"
 #include "setup/comments_screen.h"
 #include "setup/one_value_screens.h"
 #include "setup/setup_menu.h"
@@ -32,6 +36,10 @@ const ScreenEntry SCREENS[] = {
     {ScreenId::StudentEdit, StudentEdit},
     {ScreenId::StudentDelete, StudentDelete},
     {ScreenId::GradeCategories, GradeCategories},
+    {ScreenId::ReportEntryStart, CreateProgressReportsScreen},
+    {ScreenId::CreateReportsMenu, CreateReportsMenu},
+    {ScreenId::ContinueReports, ContinueReportsScreen},
+    {ScreenId::ReportEntry, ReportEntryScreen},
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ enum class ScreenId {
 
   // Report entry
   ReportEntryStart,
+  CreateReportsMenu,
+  ContinueReports,
   // The entry screen; also runs a quick report (student 0) for printing.
   ReportEntry,
 

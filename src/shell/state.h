@@ -67,6 +67,7 @@ struct ClassWork {
 struct ReportWork {
   std::string classDigit;
   std::string reportDigit;
+  int startStudent = 1;    // where the entry screen begins a set
   int currentStudent = 0;  // the student the entry screen is at
   bool newSet = false;
 };

@@ -1,0 +1,75 @@
+#include "reports/continue_reports_screen.h"
+
+#include "reports/report_files.h"
+#include "reports/slot_prompt.h"
+#include "shell/screen_kit.h"
+#include "storage/file_names.h"
+
+namespace mrv {
+
+namespace {
+
+const std::string REPORT_PROMPT = "Select a report to complete              ";
+
+void drawReportDates(Program& program) {
+  Console& console = program.console;
+  console.clearScreen();
+  drawHeader(console, program.state);
+  writeAt(console, 7, 20, colours::TITLE, "Create Reports : ");
+  writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
+  writeAt(console, 9, 20, colours::VALUE, "Continue with previous set of reports");
+  writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
+  std::vector<std::string> dates;
+  for (int m = 1; m <= MAX_REPORT_SETS; ++m)
+    dates.push_back(probeReportSlot(program.files, program.state.reportWork.classDigit,
+                                    std::to_string(m)));
+  drawSlotList(console, dates);
+}
+
+// The first student not yet handled. A set in which every student has been
+// handled starts past the last one and is therefore saved as complete.
+int firstUnhandledStudent(const ProgramState& state) {
+  int count = static_cast<int>(state.classRecord.studentCount);
+  for (int i = 1; i <= count; ++i)
+    if (state.reportSet.students[i].status.empty()) return i;
+  return count + 1;
+}
+
+void continueSet(Program& program, const std::string& reportDigit) {
+  ProgramState& state = program.state;
+  const std::string& classDigit = state.reportWork.classDigit;
+  loadReportSet(program.files, classDigit, reportDigit, state);
+  state.reportWork.reportDigit = reportDigit;
+  state.reportWork.startStudent = firstUnhandledStudent(state);
+  state.reportWork.newSet = false;
+  state.reportSet.reportFileName = reportFileName(classDigit, reportDigit);
+}
+
+}  // namespace
+
+ScreenId ContinueReportsScreen(Program& program) {
+  drawReportDates(program);
+  for (;;) {
+    Key key = readSlotKey(program.console, REPORT_PROMPT, 55);
+    if (isWayBack(key)) return ScreenId::CreateReportsMenu;
+    int reportNumber = keyValue(key);
+    if (reportNumber < 1 || reportNumber > MAX_REPORT_SETS) {
+      program.console.beep();
+      continue;
+    }
+    std::string firstField = probeReportSlot(program.files, program.state.reportWork.classDigit, key);
+    switch (reportSlotState(firstField)) {
+      case ReportSlotState::Unassigned:
+        refuseSlot(program.console, "Report is unassigned");
+        break;
+      case ReportSlotState::Complete:
+        refuseSlot(program.console, "Report is complete     ");
+        break;
+      case ReportSlotState::Incomplete:
+        continueSet(program, key);
+        return ScreenId::ReportEntry;
+    }
+  }
+}
+
+}  // namespace mrv

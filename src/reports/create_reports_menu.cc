@@ -1,0 +1,66 @@
+#include "reports/create_reports_menu.h"
+
+#include "reports/report_files.h"
+#include "reports/slot_prompt.h"
+#include "setup/settings_file.h"
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+namespace {
+
+void drawCreateReportsMenu(Program& program) {
+  Console& console = program.console;
+  drawMenu(console, program.state, "Create Reports : ", "Would you like to..",
+           {{"1", "Create New Reports"},
+            {"2", "Continue with Previous Set of Reports"},
+            {"9", "Return to Previous Menu"}});
+  writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
+  console.setColour(colours::NORMAL);
+}
+
+// The lowest unassigned report slot of the class, "" when all are in use.
+// Slots after the free one are not looked at.
+std::string firstFreeReportSlot(Program& program) {
+  for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
+    std::string digit = std::to_string(r);
+    std::string firstField = probeReportSlot(program.files, program.state.reportWork.classDigit, digit);
+    if (reportSlotState(firstField) == ReportSlotState::Unassigned) return digit;
+  }
+  return "";
+}
+
+// The slot is only claimed in memory: a set cancelled before its first
+// save leaves the file unassigned.
+void startNewSet(Program& program, const std::string& reportDigit) {
+  ProgramState& state = program.state;
+  state.reportWork.reportDigit = reportDigit;
+  state.reportWork.startStudent = 1;
+  state.reportWork.newSet = true;
+  state.reportSet.reportFileName = reportFileName(state.reportWork.classDigit, reportDigit);
+  loadSettings(program.files, state.settings);
+}
+
+}  // namespace
+
+ScreenId CreateReportsMenu(Program& program) {
+  drawCreateReportsMenu(program);
+  for (;;) {
+    Key key = readChoiceKey(program.console);
+    if (isWayBack(key)) return ScreenId::ReportEntryStart;
+    if (keyValue(key) == 2) return ScreenId::ContinueReports;
+    if (keyValue(key) != 1) {
+      refuseChoice(program.console);
+      continue;
+    }
+    std::string reportDigit = firstFreeReportSlot(program);
+    if (reportDigit.empty()) {
+      refuseSlot(program.console, "All reports for this class are assigned");
+      continue;
+    }
+    startNewSet(program, reportDigit);
+    return ScreenId::ReportEntry;
+  }
+}
+
+}  // namespace mrv

@@ -1,0 +1,11 @@
+// The menu of one class: start a new report set or continue an incomplete
+// one.
+#pragma once
+
+#include "shell/program.h"
+
+namespace mrv {
+
+ScreenId CreateReportsMenu(Program& program);
+
+}  // namespace mrv

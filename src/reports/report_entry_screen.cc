@@ -1,0 +1,236 @@
+#include "reports/report_entry_screen.h"
+
+#include <cmath>
+
+#include "reports/report_entry_layout.h"
+#include "reports/report_files.h"
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+namespace {
+
+constexpr int MAX_GRADE_VALUE = 125;
+constexpr int GRADE_LENGTH = 3;
+constexpr int COMMENT_NUMBER_LENGTH = 2;
+
+// How the typing of a report ended: all fields done (or left with Enter),
+// or Escape, which skips what is left.
+enum class Typing { Finished, Escaped };
+
+// The answer to the A/R/S question, the cancel question included.
+enum class StatusAnswer { Report, NoReport, Stop, Cancel };
+
+bool isLetter(const Key& key, char upper) {
+  return isKey(key, upper) || isKey(key, static_cast<char>(upper - 'A' + 'a'));
+}
+
+Key readKeyAt(Console& console, int row, int column) {
+  console.moveCursor(row, column);
+  console.showCursor();
+  Key key = console.readKey();
+  console.hideCursor();
+  return key;
+}
+
+class ReportEntry {
+ public:
+  explicit ReportEntry(Program& program)
+      : program_(program), console_(program.console), state_(program.state) {}
+
+  ScreenId runSet();
+  ScreenId runQuickReport();
+
+ private:
+  StudentReport& student(int i) { return state_.reportSet.students[i]; }
+  int studentCount() const { return static_cast<int>(std::lround(state_.classRecord.studentCount)); }
+
+  void beginStudent(int i);
+  StatusAnswer askStatus(int i);
+  bool confirmCancel();
+  Typing typeReport(StudentReport& report);
+  Typing selectComments(StudentReport& report);
+  Typing typeGrades(StudentReport& report);
+  void typeAdditionalComment(StudentReport& report);
+  bool confirmData();
+  void beepAndBlank(int row, int column, int width);
+
+  Program& program_;
+  Console& console_;
+  ProgramState& state_;
+};
+
+ScreenId ReportEntry::runSet() {
+  drawEntryScreen(console_, state_, false);
+  int& current = state_.reportWork.currentStudent;
+  current = state_.reportWork.startStudent;
+  while (current <= studentCount()) {
+    beginStudent(current);
+    switch (askStatus(current)) {
+      case StatusAnswer::Stop:
+        saveReportSet(program_.files, state_, true);
+        return ScreenId::ReportEntryStart;
+      case StatusAnswer::Cancel:
+        return ScreenId::ReportEntryStart;
+      case StatusAnswer::Report:
+        typeReport(student(current));
+        break;
+      case StatusAnswer::NoReport:
+        break;
+    }
+    if (confirmData()) ++current;
+  }
+  saveReportSet(program_.files, state_, false);
+  return ScreenId::ReportEntryStart;
+}
+
+ScreenId ReportEntry::runQuickReport() {
+  drawEntryScreen(console_, state_, true);
+  state_.reportWork.currentStudent = 0;
+  for (;;) {
+    beginStudent(0);
+    showStudent(console_, 0, state_.classRecord.studentName[0]);
+    if (selectComments(student(0)) == Typing::Escaped) {
+      state_.printControl.quickReportMode = 0;
+      return ScreenId::PrintReportChoice;
+    }
+    if (typeGrades(student(0)) == Typing::Finished) typeAdditionalComment(student(0));
+    if (confirmData()) return ScreenId::QuickReportPrint;
+  }
+}
+
+// The status is kept: a student answered N at the confirmation keeps the
+// status given before until it is answered again.
+void ReportEntry::beginStudent(int i) {
+  StudentReport& report = student(i);
+  std::string status = report.status;
+  report = StudentReport{};
+  report.status = status;
+  resetStudentRows(console_);
+}
+
+StatusAnswer ReportEntry::askStatus(int i) {
+  for (;;) {
+    showStudent(console_, i, state_.classRecord.studentName[i]);
+    Key key = readKeyAt(console_, 16, 78);
+    if (isLetter(key, 'A') || key == keys::ENTER) {
+      student(i).status = "A";
+      writeAt(console_, 16, 78, "A");
+      return StatusAnswer::Report;
+    }
+    if (isLetter(key, 'R')) {
+      student(i).status = "R";
+      writeAt(console_, 16, 78, "R");
+      return StatusAnswer::NoReport;
+    }
+    if (isLetter(key, 'S')) return StatusAnswer::Stop;
+    if (key == keys::ESCAPE) {
+      if (confirmCancel()) return StatusAnswer::Cancel;
+      continue;
+    }
+    console_.beep();
+  }
+}
+
+bool ReportEntry::confirmCancel() {
+  for (;;) {
+    writeAt(console_, 25, 10, colours::NORMAL, "Do you want to cancel this set of reports (Y/N) ?  ");
+    console_.showCursor();
+    Key key = console_.readKey();
+    console_.hideCursor();
+    if (isLetter(key, 'Y')) return true;
+    if (isLetter(key, 'N')) {
+      writeAt(console_, 25, 10, std::string(60, ' '));
+      return false;
+    }
+    console_.beep();
+  }
+}
+
+// Escape anywhere goes straight to the confirmation.
+Typing ReportEntry::typeReport(StudentReport& report) {
+  if (selectComments(report) == Typing::Escaped) return Typing::Escaped;
+  if (typeGrades(report) == Typing::Escaped) return Typing::Escaped;
+  typeAdditionalComment(report);
+  return Typing::Finished;
+}
+
+void ReportEntry::beepAndBlank(int row, int column, int width) {
+  console_.beep();
+  writeAt(console_, row, column, colours::NORMAL, std::string(width, ' '));
+}
+
+// Comment numbers in groups of four; a number below 1 ends the selection.
+Typing ReportEntry::selectComments(StudentReport& report) {
+  for (int group = 1; group <= COMMENT_GROUPS; ++group) {
+    labelCommentGroup(console_, group);
+    for (int field = 1; field <= COMMENT_FIELDS_PER_GROUP; ++field) {
+      int column = commentFieldColumn(field);
+      for (;;) {
+        std::string result = editDigitField(console_, COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
+        console_.hideCursor();
+        if (result == FIELD_ESCAPE) return Typing::Escaped;
+        int n = static_cast<int>(fieldValue(result));
+        if (n < 1) return Typing::Finished;
+        if (n > MAX_COMMENTS) {
+          beepAndBlank(COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
+          continue;
+        }
+        report.commentMark[n] = "*";
+        markComment(console_, n);
+        break;
+      }
+    }
+  }
+  return Typing::Finished;
+}
+
+// Category by category; Enter on an empty slot ends a category, and a
+// category without a name ends the grades.
+Typing ReportEntry::typeGrades(StudentReport& report) {
+  for (int category = 1; category <= MAX_CATEGORIES; ++category) {
+    if (state_.classRecord.categoryName[category].empty()) return Typing::Finished;
+    int row = gradeRow(category);
+    for (int slot = 1; slot <= MAX_GRADES; ++slot) {
+      labelGradeSlot(console_, category, slot);
+      std::string result;
+      for (;;) {
+        result = editDigitField(console_, row, gradeFieldColumn(slot), GRADE_LENGTH);
+        console_.hideCursor();
+        if (isFieldCode(result) || fieldValue(result) <= MAX_GRADE_VALUE) break;
+        beepAndBlank(row, gradeFieldColumn(slot), GRADE_LENGTH);
+      }
+      if (result == FIELD_ESCAPE) return Typing::Escaped;
+      if (result == FIELD_RETURN) break;
+      report.grades[category][slot] = result;
+    }
+  }
+  return Typing::Finished;
+}
+
+void ReportEntry::typeAdditionalComment(StudentReport& report) {
+  std::string result = editTextField(console_, ADDITIONAL_COMMENT_ROW, ADDITIONAL_COMMENT_COLUMN,
+                                     ADDITIONAL_COMMENT_LENGTH);
+  console_.hideCursor();
+  report.additionalComment1 = isFieldCode(result) ? "" : result;
+}
+
+bool ReportEntry::confirmData() {
+  for (;;) {
+    writeAt(console_, 24, 25, colours::NORMAL, "Is this data correct (Y/N)                     ");
+    Key key = readKeyAt(console_, 24, 52);
+    if (isLetter(key, 'Y')) return true;
+    if (isLetter(key, 'N')) return false;
+    console_.beep();
+  }
+}
+
+}  // namespace
+
+ScreenId ReportEntryScreen(Program& program) {
+  ReportEntry entry(program);
+  if (program.state.printControl.quickReportMode == 1) return entry.runQuickReport();
+  return entry.runSet();
+}
+
+}  // namespace mrv

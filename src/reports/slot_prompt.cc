@@ -1,0 +1,35 @@
+#include "reports/slot_prompt.h"
+
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+void drawSlotList(Console& console, const std::vector<std::string>& texts) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    int row = 11 + static_cast<int>(i);
+    writeAt(console, row, 22, colours::VALUE, screenNumber(static_cast<float>(i + 1)) + ". ");
+    writeAt(console, row, 27, colours::NORMAL, texts[i]);
+  }
+  writeAt(console, 19, 23, colours::VALUE, "9 . ");
+  writeAt(console, 19, 27, colours::NORMAL, "Return to previous menu");
+}
+
+Key readSlotKey(Console& console, const std::string& prompt, int cursorColumn) {
+  writeAt(console, 22, 25, colours::NORMAL, prompt);
+  console.moveCursor(22, cursorColumn);
+  console.showCursor();
+  Key key = console.readKey();
+  console.hideCursor();
+  return key;
+}
+
+bool isWayBack(const Key& key) {
+  return key == keys::ENTER || key == keys::ESCAPE || isKey(key, '9');
+}
+
+void refuseSlot(Console& console, const std::string& message) {
+  console.beep();
+  writeAt(console, 24, 25, colours::NORMAL, message);
+}
+
+}  // namespace mrv
