@@ -1,6 +1,7 @@
 #include "app/screen_table.h"
 
 #include "classes/class_screens.h"
+#include "deletion/delete_all_data.h"
 #include "reports/continue_reports_screen.h"
 #include "reports/create_progress_reports_screen.h"
 #include "reports/create_reports_menu.h"
@@ -40,6 +41,7 @@ const ScreenEntry SCREENS[] = {
     {ScreenId::CreateReportsMenu, CreateReportsMenu},
     {ScreenId::ContinueReports, ContinueReportsScreen},
     {ScreenId::ReportEntry, ReportEntryScreen},
+    {ScreenId::DeleteAllData, DeleteAllData},
 };
 
 }  // namespace

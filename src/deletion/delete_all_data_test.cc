@@ -1,0 +1,168 @@
+#include "deletion/delete_all_data.h"
+
+#include <gtest/gtest.h>
+
+#include "app/screen_table.h"
+#include "shell/screen_loop.h"
+#include "storage/file_names.h"
+#include "testing/test_rig.h"
+
+namespace mrv {
+namespace {
+
+const std::string FREE_MARKER_FILE = "\"UNASSIGNED\"\r\n\x1a";
+
+std::string settingsOfNoSchool() {
+  std::vector<std::string> lines{"\"\",\"\",\"\",\"\",\"\",\"\",\"\""};
+  for (int i = 1; i <= 28; ++i) lines.push_back("\"\"");
+  return fileOf(lines);
+}
+
+std::vector<std::string> classAndReportFiles() {
+  std::vector<std::string> names = dataFileNames();
+  names.erase(names.begin());  // the settings file
+  return names;
+}
+
+// An installation in use: a class and a report set hold data.
+struct InUseRig : TestRig {
+  InUseRig() {
+    disk.put("class2", fileOf({"\"Science\",3"}));
+    disk.put("class2.R1", fileOf({"\"Jan 3,1994\""}));
+    settingsBefore = file("mrv3.dat");
+  }
+  std::string settingsBefore;
+};
+
+TEST(DeleteAllData, Warning) {
+  InUseRig rig;
+  rig.run(ScreenId::DeleteAllData);
+  EXPECT_EQ(rig.row(10), std::string(9, ' ') + "WARNING" + std::string(64, ' '));
+  EXPECT_EQ(rig.colourAt(10, 10), 28);
+  EXPECT_EQ(rig.colourAt(10, 16), 28);
+  EXPECT_EQ(rig.text(12, 10, 65),
+            "If you continue, all previous classes and reports will be erased.");
+  EXPECT_EQ(rig.colourAt(12, 10), 15);
+  EXPECT_EQ(rig.text(14, 10, 51), "Hit Y if you wish to continue, or N to cancel.     ");
+  EXPECT_EQ(rig.colourAt(14, 10), 15);
+  EXPECT_EQ(rig.row(1), std::string(80, ' '));  // no header lines
+  const ScreenBuffer& shown = rig.terminal.lastShown();
+  EXPECT_TRUE(shown.cursorVisible);
+  EXPECT_EQ(shown.cursorRow, 14);
+  EXPECT_EQ(shown.cursorColumn, 60);
+}
+
+TEST(DeleteAllData, OnlyYAndNAreTakenAndNChangesNothing) {
+  for (Key no : {Key("n"), Key("N")}) {
+    InUseRig rig;
+    for (Key key : {Key("a"), Key("x"), keys::ESCAPE, keys::ENTER, keys::SPACE, Key("1"),
+                    keys::F1})
+      rig.press(key);
+    rig.press(no);
+    int writesBefore = rig.disk.writes;
+    rig.run(ScreenId::DeleteAllData);
+    EXPECT_EQ(rig.beeps(), 7);
+    EXPECT_EQ(rig.text(7, 20, 9), "Main Menu");
+    EXPECT_EQ(rig.disk.writes, writesBefore);
+    EXPECT_EQ(rig.file("class2"), fileOf({"\"Science\",3"}));
+  }
+}
+
+TEST(DeleteAllData, EraseShowsItsProgressAndLeavesOnlyFreeMarkers) {
+  for (Key yes : {Key("y"), Key("Y")}) {
+    InUseRig rig;
+    rig.press(yes);
+    int writesBefore = rig.disk.writes;
+    // The screen on its own, so that its last state can be seen.
+    EXPECT_EQ(DeleteAllData(rig.program), ScreenId::MainMenu);
+    EXPECT_EQ(rig.text(14, 60, 2), "Y ");
+    EXPECT_EQ(rig.text(16, 30, 27), "Deleting Data. Please Wait.");
+    EXPECT_EQ(rig.colourAt(16, 30), 28);
+    EXPECT_EQ(rig.row(20), std::string(29, ' ') + " Class:  5 " + std::string(40, ' '));
+    EXPECT_EQ(rig.row(21), std::string(29, ' ') + "Report:  8 " + std::string(40, ' '));
+    EXPECT_EQ(rig.colourAt(20, 30), 7);
+    EXPECT_EQ(rig.colourAt(21, 38), 7);
+    EXPECT_EQ(rig.disk.writes, writesBefore + 45);
+    for (const std::string& name : classAndReportFiles())
+      EXPECT_EQ(rig.file(name), FREE_MARKER_FILE) << name;
+    EXPECT_EQ(rig.file("mrv3.dat"), rig.settingsBefore);
+  }
+}
+
+TEST(DeleteAllData, CreatesTheFilesWhenNoneExists) {
+  TestRig rig(false);
+  rig.disk.put("mrv3.dat", settingsOfNoSchool());
+  rig.type("y");
+  rig.run(ScreenId::DeleteAllData);
+  EXPECT_EQ(rig.text(7, 20, 9), "Main Menu");
+  for (const std::string& name : classAndReportFiles())
+    EXPECT_EQ(rig.file(name), FREE_MARKER_FILE) << name;
+  EXPECT_EQ(rig.file("mrv3.dat"), settingsOfNoSchool());
+}
+
+// Records the order of the writes and fails once on one chosen file.
+struct FaultyDisk : MemoryDisk {
+  std::string failingFile;
+  std::vector<std::string> attempts;
+  int replace(const std::string& name, const std::string& bytes) override {
+    attempts.push_back(name);
+    if (name == failingFile) {
+      failingFile.clear();
+      return errors::DISK_NOT_READY;
+    }
+    return MemoryDisk::replace(name, bytes);
+  }
+};
+
+struct FaultyProgram {
+  FaultyDisk disk;
+  ScriptedTerminal terminal;
+  Console console{terminal};
+  ErrorTrap trap{console};
+  DataFiles files{disk, trap};
+  CapturePrinter printerPort;
+  Printer printer{printerPort, trap};
+  Program program{console, files, printer, {}};
+  void run() {
+    try {
+      runScreens(program, screenTable(), ScreenId::DeleteAllData);
+    } catch (const ScriptEnded&) {
+    }
+  }
+};
+
+TEST(DeleteAllData, ADiskFaultWritesTheSameFileAgainAfterAKey) {
+  FaultyProgram stopped;
+  stopped.disk.failingFile = "class3.R4";
+  stopped.disk.put("class3.r4", "old report");
+  stopped.terminal.type("y");
+  stopped.run();
+  // The script ran out at the trap's wait for a key, part-way.
+  const ScreenBuffer& screen = stopped.console.screen();
+  EXPECT_EQ(screen.textAt(25, 1, static_cast<int>(DISK_MESSAGE.size())), DISK_MESSAGE);
+  EXPECT_EQ(screen.textAt(20, 30, 11), " Class:  3 ");
+  EXPECT_EQ(screen.textAt(21, 30, 11), "Report:  3 ");
+  EXPECT_EQ(stopped.disk.contents("class3.R4"), "old report");
+
+  FaultyProgram faulty;
+  faulty.disk.put("mrv3.dat", settingsOfNoSchool());
+  faulty.disk.failingFile = "class3.R4";
+  faulty.terminal.type("yx");
+  faulty.run();
+  std::vector<std::string> expected;
+  for (int c = 1; c <= 5; ++c) {
+    expected.push_back("CLASS" + std::to_string(c));
+    for (int r = 1; r <= 8; ++r) {
+      expected.push_back(reportFileName(c, r));
+      if (c == 3 && r == 4) expected.push_back(reportFileName(c, r));
+    }
+  }
+  EXPECT_EQ(faulty.disk.attempts, expected);
+  EXPECT_EQ(faulty.terminal.beeps(), 1);
+  EXPECT_EQ(faulty.disk.contents("class3.R4"), FREE_MARKER_FILE);
+  EXPECT_EQ(faulty.disk.contents("mrv3.dat"), settingsOfNoSchool());
+  EXPECT_EQ(faulty.console.screen().textAt(7, 20, 9), "Main Menu");
+}
+
+}  // namespace
+}  // namespace mrv
