@@ -41,7 +41,7 @@ void showProgress(Console& console, int classNumber, int reportNumber) {
 // done, so every file is erased before the next one is begun.
 void eraseClassesAndReports(Program& program) {
   for (int c = 1; c <= MAX_CLASSES; ++c) {
-    writeFreeMarker(program.files, "CLASS" + std::to_string(c));
+    writeFreeMarker(program.files, classFileName(c));
     for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
       writeFreeMarker(program.files, reportFileName(c, r));
       showProgress(program.console, c, r);

@@ -151,7 +151,7 @@ TEST(DeleteAllData, ADiskFaultWritesTheSameFileAgainAfterAKey) {
   faulty.run();
   std::vector<std::string> expected;
   for (int c = 1; c <= 5; ++c) {
-    expected.push_back("CLASS" + std::to_string(c));
+    expected.push_back(classFileName(c));
     for (int r = 1; r <= 8; ++r) {
       expected.push_back(reportFileName(c, r));
       if (c == 3 && r == 4) expected.push_back(reportFileName(c, r));
