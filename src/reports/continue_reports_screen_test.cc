@@ -84,6 +84,20 @@ TEST(ContinueReportsScreen, AContinuedSetBringsItsOwnCopiesAndResumesAtItsFirstO
   EXPECT_EQ(state.classRecord.studentCount, 3);
 }
 
+TEST(ContinueReportsScreen, AContinuedSetKeepsItsEarlierStudentsAndItsOwnCopies) {
+  TestRig rig;
+  installSets(rig);
+  rig.type("122a4\r\r77\r\rLate\ry");
+  rig.run(ScreenId::ReportEntryStart);
+  EXPECT_EQ(rig.file("class1.R2"),
+            fileOf(setHead("Jan 5,1994", SCHOOL, TEACHER, "Old ") +
+                   Lines{"\"Math 7 (old)\",\"Quiz\",\"\",\"\",100,0,0", "3"} +
+                   reportBlock("Ann Lee", marksOf({1, 2}), {"\"90\",\"\",\"\""}, "First") +
+                   Lines{"\"Bo Park\",\"R\""} +
+                   reportBlock("Cy Dunn", marksOf({4}), {"\"77\",\"\",\"\""}, "Late")));
+  EXPECT_EQ(rig.text(7, 20, 23), "Create Progress Reports");
+}
+
 TEST(ContinueReportsScreen, ASetWithEveryStudentHandledIsSavedAsComplete) {
   Lines allHandled = setHead("INC Jan 2,1994", SCHOOL, TEACHER, "Old ") +
                      Lines{CLASS_LINE, "1", "\"Ann Lee\",\"R\""};
