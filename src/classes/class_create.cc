@@ -25,7 +25,8 @@ ScreenId refuseFullTable(Console& console) {
 // False when the user gave up (ESC or an empty name).
 bool enterClassName(Console& console, int slot, ClassRecord& record) {
   console.clearScreen();
-  writeAt(console, 1, 20, colours::VALUE, "Creating Class # " + screenNumber(static_cast<float>(slot)));
+  writeAt(console, 1, 20, colours::VALUE,
+          "Creating Class # " + screenNumber(static_cast<float>(slot)));
   writeAt(console, 3, 10, colours::TITLE, "Class/Subject Name [" + std::string(20, ' ') + "]");
   clearClassRecord(record);
   std::string typed = editNameField(console, 3, 30, 20, FREE_MARKER);
@@ -41,7 +42,8 @@ bool enterStudents(Console& console, ClassRecord& record) {
   int entered = 0;
   while (entered < MAX_STUDENTS) {
     int student = entered + 1;
-    writeAt(console, 15, 10, colours::TITLE, "Student #" + screenNumber(static_cast<float>(student)));
+    writeAt(console, 15, 10, colours::TITLE,
+            "Student #" + screenNumber(static_cast<float>(student)));
     writeAt(console, 15, 23, "[" + std::string(25, ' ') + "]");
     std::string typed = editNameField(console, 15, 24, 25, DELETED_STUDENT);
     if (typed == FIELD_ESCAPE) return false;

@@ -12,7 +12,8 @@ ScreenId ClassRename(Program& program) {
   writeAt(console, 10, 10, colours::NORMAL, "Current Class/Subj. is: ");
   console.setColour(colours::VALUE);
   console.write(record.className);
-  writeAt(console, 12, 10, colours::NORMAL, "Change to (20 char's) :[" + std::string(20, ' ') + "]");
+  writeAt(console, 12, 10, colours::NORMAL,
+          "Change to (20 char's) :[" + std::string(20, ' ') + "]");
   std::string typed = editNameField(console, 12, 34, 20, FREE_MARKER);
   if (isFieldCode(typed)) {
     console.clearScreen();

@@ -28,8 +28,10 @@ TEST(GradeCategories, ShowsTheCurrentCategoriesAndAsksForTheFirst) {
   EXPECT_EQ(rig.text(2, 22, 23), "Editing Class : Science");
   EXPECT_EQ(rig.colourAt(2, 22), 11);
   EXPECT_EQ(rig.colourAt(2, 38), 15);
-  EXPECT_EQ(rig.text(4, 13, 48), "Grade Category 1  TESTS" + std::string(11, ' ') + "Weight  60   %");
-  EXPECT_EQ(rig.text(5, 13, 48), "Grade Category 2  LABS" + std::string(12, ' ') + "Weight  40   %");
+  EXPECT_EQ(rig.text(4, 13, 48),
+            "Grade Category 1  TESTS" + std::string(11, ' ') + "Weight  60   %");
+  EXPECT_EQ(rig.text(5, 13, 48),
+            "Grade Category 2  LABS" + std::string(12, ' ') + "Weight  40   %");
   EXPECT_EQ(rig.text(6, 13, 48), "Grade Category 3 " + std::string(17, ' ') + "Weight  0    %");
   EXPECT_EQ(rig.colourAt(4, 13), 11);
   EXPECT_EQ(rig.colourAt(4, 31), 15);
