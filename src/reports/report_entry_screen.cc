@@ -14,8 +14,8 @@ constexpr int MAX_GRADE_VALUE = 125;
 constexpr int GRADE_LENGTH = 3;
 constexpr int COMMENT_NUMBER_LENGTH = 2;
 
-// How the typing of a report ended: all fields done (or left with Enter),
-// or Escape, which skips what is left.
+// How typing a part of a report ended: all its fields done (or left with
+// Enter), or Escape, which skips what is left of the report.
 enum class Typing { Finished, Escaped };
 
 // The answer to the A/R/S question, the cancel question included.
@@ -48,7 +48,7 @@ class ReportEntry {
   void beginStudent(int i);
   StatusAnswer askStatus(int i);
   bool confirmCancel();
-  Typing typeReport(StudentReport& report);
+  void typeReport(StudentReport& report);
   Typing selectComments(StudentReport& report);
   Typing typeGrades(StudentReport& report);
   void typeAdditionalComment(StudentReport& report);
@@ -87,6 +87,7 @@ ScreenId ReportEntry::runSet() {
 ScreenId ReportEntry::runQuickReport() {
   drawEntryScreen(console_, state_, true);
   state_.reportWork.currentStudent = 0;
+  // As typeReport, except that Escape in a comment field gives the report up.
   for (;;) {
     beginStudent(0);
     showStudent(console_, 0, state_.classRecord.studentName[0]);
@@ -148,11 +149,10 @@ bool ReportEntry::confirmCancel() {
 }
 
 // Escape anywhere goes straight to the confirmation.
-Typing ReportEntry::typeReport(StudentReport& report) {
-  if (selectComments(report) == Typing::Escaped) return Typing::Escaped;
-  if (typeGrades(report) == Typing::Escaped) return Typing::Escaped;
+void ReportEntry::typeReport(StudentReport& report) {
+  if (selectComments(report) == Typing::Escaped) return;
+  if (typeGrades(report) == Typing::Escaped) return;
   typeAdditionalComment(report);
-  return Typing::Finished;
 }
 
 void ReportEntry::beepAndBlank(int row, int column, int width) {
