@@ -2,6 +2,13 @@
 
 #include "classes/class_screens.h"
 #include "deletion/delete_all_data.h"
+#include "printing/class_run.h"
+#include "printing/print_class_choice.h"
+#include "printing/print_menu.h"
+#include "printing/print_report_choice.h"
+#include "printing/quick_report.h"
+#include "printing/student_choice.h"
+#include "printing/summary_report.h"
 #include "reports/continue_reports_screen.h"
 #include "reports/create_progress_reports_screen.h"
 #include "reports/create_reports_menu.h"
@@ -42,6 +49,16 @@ const ScreenEntry SCREENS[] = {
     {ScreenId::ContinueReports, ContinueReportsScreen},
     {ScreenId::ReportEntry, ReportEntryScreen},
     {ScreenId::DeleteAllData, DeleteAllData},
+    {ScreenId::PrintClassChoice, PrintClassScreen},
+    {ScreenId::PrintReportChoice, PrintReportSetScreen},
+    {ScreenId::PrintMenu, PrintMenuScreen},
+    {ScreenId::PrintStudentChoice, StudentChoiceScreen},
+    {ScreenId::PrintStudentNumber, StudentNumberScreen},
+    {ScreenId::PrintAnother, PrintAnotherPrompt},
+    {ScreenId::PrintWholeClass, PrintWholeClassScreen},
+    {ScreenId::PrintSummary, PrintSummaryScreen},
+    {ScreenId::QuickReportStart, QuickReportStartScreen},
+    {ScreenId::QuickReportPrint, QuickReportPrintScreen},
 };
 
 }  // namespace

@@ -42,6 +42,14 @@ enum class ScreenId {
   PrintReportChoice,
   // After a quick report's entry is confirmed.
   QuickReportPrint,
+  PrintMenu,
+  PrintStudentChoice,
+  // The student number question, without drawing the list again.
+  PrintStudentNumber,
+  PrintAnother,
+  PrintWholeClass,
+  PrintSummary,
+  QuickReportStart,
 
   // Deletion
   DeleteAllData,

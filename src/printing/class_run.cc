@@ -1,0 +1,26 @@
+#include "printing/class_run.h"
+
+#include "printing/print_run.h"
+#include "printing/report_page.h"
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+// The prompt stays on the screen while the pages print. F10 ends the run:
+// the students after the cancelled page are not printed.
+ScreenId PrintWholeClassScreen(Program& program) {
+  if (askPrinterReady(program.console) == keys::ESCAPE) return ScreenId::PrintMenu;
+  program.console.refresh();
+  const int lastStudent = studentCountOf(program.state.classRecord);
+  bool printedAny = false;
+  for (int student = 1; student <= lastStudent; ++student) {
+    if (program.state.reportSet.students[student].status == "R") continue;
+    printedAny = true;
+    if (printStudentReport(program, student) == PageOutcome::Cancelled) break;
+  }
+  // A run that printed nothing is no print job.
+  if (printedAny) endPrintRun(program);
+  return ScreenId::PrintMenu;
+}
+
+}  // namespace mrv

@@ -1,0 +1,65 @@
+#include "printing/print_report_choice.h"
+
+#include "reports/report_files.h"
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+namespace {
+
+void drawReportDates(Program& program) {
+  Console& console = program.console;
+  const std::string& classDigit = program.state.printWork.classDigit;
+  console.clearScreen();
+  drawHeader(console, program.state);
+  writeAt(console, 7, 20, colours::TITLE, "Print Progress Reports : ");
+  writeAt(console, 7, 45, colours::VALUE, program.state.classRecord.className);
+  writeAt(console, 9, 20, colours::VALUE, "Print one set of reports");
+  writeAt(console, 10, 20, colours::VALUE, "Report Dates");
+  for (int m = 1; m <= MAX_REPORT_SETS; ++m) {
+    writeAt(console, 10 + m, 22, colours::VALUE, screenNumber(static_cast<float>(m)) + ". ");
+    writeAt(console, 10 + m, 27, colours::NORMAL,
+            probeReportSlot(program.files, classDigit, std::to_string(m)));
+  }
+  writeAt(console, 19, 23, colours::VALUE, "9 . ");
+  writeAt(console, 19, 27, colours::NORMAL, "Return to previous menu");
+}
+
+}  // namespace
+
+ScreenId PrintReportSetScreen(Program& program) {
+  Console& console = program.console;
+  ProgramState& state = program.state;
+  drawReportDates(program);
+  for (;;) {
+    writeAt(console, 22, 25, colours::NORMAL, "Select a report to print ( 1-8 )               ");
+    console.moveCursor(22, 65);
+    console.showCursor();
+    const Key key = console.readKey();
+    console.hideCursor();
+    const int value = keyValue(key);
+    if (key == keys::ENTER || key == keys::ESCAPE || value == 9) return ScreenId::PrintClassChoice;
+    if (value < 1 || value > MAX_REPORT_SETS) {
+      console.beep();
+      continue;
+    }
+    const std::string digit = std::to_string(value);
+    switch (reportSlotState(probeReportSlot(program.files, state.printWork.classDigit, digit))) {
+      case ReportSlotState::Unassigned:
+        console.beep();
+        writeAt(console, 24, 25, "Report is unassigned");
+        continue;
+      case ReportSlotState::Incomplete:
+        console.beep();
+        writeAt(console, 24, 25, "Report is incomplete");
+        continue;
+      case ReportSlotState::Complete:
+        break;
+    }
+    loadReportSet(program.files, state.printWork.classDigit, digit, state);
+    state.printWork.reportDigit = digit;
+    return ScreenId::PrintMenu;
+  }
+}
+
+}  // namespace mrv

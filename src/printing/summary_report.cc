@@ -1,0 +1,92 @@
+#include "printing/summary_report.h"
+
+#include "printing/grade_average.h"
+#include "printing/output_template.h"
+#include "printing/print_run.h"
+#include "printing/print_steps.h"
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+namespace {
+
+void printSummaryHead(PrintSteps& out, const ProgramState& state) {
+  out.line(LineText().at(30, "PROGRESS REPORT SUMMARY"));
+  out.emptyLines(1);
+  out.line(LineText()
+               .at(5, "TEACHER :" + state.settings.teacherName)
+               .at(55, "   DATE :" + state.reportSet.reportDate));
+  out.line(LineText()
+               .at(5, "SUBJECT :" + state.classRecord.className)
+               .at(49, "ACADEMIC YEAR :" + state.settings.academicYear));
+  out.emptyLines(2);
+}
+
+float printSummaryCategory(PrintSteps& out, const ClassRecord& record,
+                           const StudentReport& report, int category) {
+  out.piece(3, record.categoryName[category]);
+  for (int slot = 1; slot <= MAX_GRADES; ++slot) {
+    const std::string& grade = report.grades[category][slot];
+    if (!grade.empty()) out.piece(6 * slot + 10, grade);
+  }
+  const float average = categoryAverage(report, category);
+  out.moveTo(63);
+  out.endLine(formatWithTemplate("AVERAGE: ###.#", {average}));
+  return average;
+}
+
+// Category line 1 is printed even when no category is in use; the weighted
+// average only when a second category is.
+void printSummaryGrades(PrintSteps& out, const ClassRecord& record,
+                        const StudentReport& report) {
+  const int inUse = categoriesInUse(record);
+  float averages[MAX_CATEGORIES + 1] = {};
+  averages[1] = printSummaryCategory(out, record, report, 1);
+  for (int category = 2; category <= inUse; ++category)
+    averages[category] = printSummaryCategory(out, record, report, category);
+  if (inUse < 2) return;
+  out.moveTo(54);
+  out.endLine(formatWithTemplate(
+      "WEIGHTED AVERAGE: ###.#",
+      {weightedAverage(record, averages[1], averages[2], averages[3])}));
+}
+
+void printSummaryBlock(PrintSteps& out, const ProgramState& state, int student) {
+  const StudentReport& report = state.reportSet.students[student];
+  out.line(state.classRecord.studentName[student]);
+  if (report.status == "R") {
+    out.line(LineText().at(3, "No report for this student"));
+    out.emptyLines(2);
+    return;
+  }
+  for (int k = 1; k <= MAX_COMMENTS; ++k)
+    if (report.commentMark[k] == "*") out.line(LineText().at(3, state.settings.comments[k]));
+  printSummaryGrades(out, state.classRecord, report);
+  const std::string& comment1 = report.additionalComment1;
+  const std::string& comment2 = report.additionalComment2;
+  out.line(LineText().at(3, comment1.empty() ? "NO TEACHER COMMENT 1" : comment1));
+  out.line(LineText().at(3, comment2.empty() ? "NO TEACHER COMMENT 2" : comment2));
+  out.emptyLines(2);
+}
+
+}  // namespace
+
+PageOutcome printSummary(Program& program) {
+  const ProgramState& state = program.state;
+  PrintSteps out(program.console, program.printer);
+  printSummaryHead(out, state);
+  const int lastStudent = studentCountOf(state.classRecord);
+  for (int student = 1; student <= lastStudent; ++student)
+    printSummaryBlock(out, state, student);
+  return out.finish() ? PageOutcome::Cancelled : PageOutcome::Printed;
+}
+
+ScreenId PrintSummaryScreen(Program& program) {
+  if (askPrinterReady(program.console) == keys::ESCAPE) return ScreenId::PrintMenu;
+  program.console.refresh();
+  printSummary(program);
+  endPrintRun(program);
+  return ScreenId::PrintMenu;
+}
+
+}  // namespace mrv
