@@ -318,41 +318,43 @@ TEST(QuickReport, EmptyNameReturnsToTheReportChoice) {
   EXPECT_EQ(p.output(), "");
 }
 
-TEST(QuickReport, TypedNameIsHandedToEntryAndPrintedWithTodaysDate) {
+TEST(QuickReport, TypedNameIsEnteredAndPrintedWithTodaysDate) {
   PrintRig p;
   p.toReportMenu();
+  p.rig.program.state.reportSet.students[0].grades[1][3] = "55";  // left from an earlier one
+  p.rig.type("4Pat Smith\r");
+  p.rig.type("3\r17\r\r90\r80\r\r\ry ");
   p.run();
-  Program& program = p.rig.program;
-  program.state.reportSet.students[0].grades[1][1] = "55";  // left from an earlier one
-  p.rig.type("Pat Smith\r");
-  ASSERT_EQ(QuickReportStartScreen(program), ScreenId::ReportEntry);
-  ProgramState& state = program.state;
-  EXPECT_EQ(state.classRecord.studentName[0], "Pat Smith");
-  EXPECT_EQ(state.reportSet.reportDate, "Jan 5,1994");
-  EXPECT_EQ(state.reportSet.students[0].grades[1][1], "");
-  EXPECT_EQ(state.reportWork.currentStudent, 0);
-  EXPECT_EQ(state.printControl.quickReportMode, 1);
-  EXPECT_EQ(state.settings.comments[3], "Participates in class discussion");
-
-  // What the entry screen leaves for the page.
-  StudentReport& report = state.reportSet.students[0];
-  report.status = "A";
-  report.commentMark[3] = "*";
-  report.commentMark[17] = "*";
-  report.grades[1][1] = "90";
-  report.grades[1][2] = "80";
-  p.rig.type(" ");
-  EXPECT_EQ(p.rig.run(ScreenId::QuickReportPrint), TestRig::Ended::ScriptRanOut);
+  const ProgramState& state = p.rig.program.state;
+  EXPECT_EQ(state.printControl.quickReportMode, 0);
+  EXPECT_EQ(p.rig.text(10, 20, 12), "Report Dates");
   std::vector<std::string> lines = printedLines(p.output());
   ASSERT_EQ(lines.size(), 59u);
   EXPECT_EQ(lines[6], at(5, "STUDENT :  Pat Smith"));
   EXPECT_EQ(lines[8].substr(59), "DATE :  Jan 5,1994");
+  // The comments are those of the settings file, not of the loaded set.
   EXPECT_EQ(lines[18].substr(0, 40), "* 3 Participates in class discussion    ");
   EXPECT_EQ(lines[18].substr(40, 4), "*17 ");
   EXPECT_EQ(lines[38], placed({{1, "GRADES"}, {20, "90"}, {26, "80"}, {66, "Average:  85.0"}}));
   EXPECT_EQ(p.rig.printerPort.jobTitles, std::vector<std::string>{"Science 7B Jan 5,1994"});
-  EXPECT_EQ(state.printControl.quickReportMode, 0);
-  EXPECT_EQ(p.rig.text(10, 20, 12), "Report Dates");
+}
+
+// What the entry screen is handed.
+TEST(QuickReport, StartHandsStudentZeroToTheEntryScreen) {
+  PrintRig p;
+  p.toReportMenu();
+  p.run();
+  Program& program = p.rig.program;
+  ProgramState& state = program.state;
+  state.reportSet.students[0].commentMark[5] = "*";
+  state.reportWork.currentStudent = 4;
+  p.rig.type("Pat Smith\r");
+  ASSERT_EQ(QuickReportStartScreen(program), ScreenId::ReportEntry);
+  EXPECT_EQ(state.classRecord.studentName[0], "Pat Smith");
+  EXPECT_EQ(state.reportSet.reportDate, "Jan 5,1994");
+  EXPECT_EQ(state.reportSet.students[0].commentMark[5], "");
+  EXPECT_EQ(state.reportWork.currentStudent, 0);
+  EXPECT_EQ(state.printControl.quickReportMode, 1);
 }
 
 TEST(QuickReport, EscapeAtThePrinterPromptPrintsNothing) {
