@@ -112,10 +112,6 @@ inline std::string at(int column, const std::string& text) {
   return std::string(static_cast<size_t>(column - 1), ' ') + text;
 }
 
-}  // namespace mrv
-
-namespace mrv {
-
 // A line holding each text at its column (counted from 1), blanks between.
 inline std::string placed(const std::vector<std::pair<int, std::string>>& pieces) {
   std::string line;

@@ -157,7 +157,9 @@ TEST(ReportPage, GradeBlockForEachCaseOfCategoriesInUse) {
     PageRig page(set);
     std::vector<std::string> lines = page.print();
     EXPECT_EQ(gradeBlock(lines, c.block.size()), c.block) << c.what;
-    EXPECT_EQ(lines[38 + c.block.size() + 1], tailLines("x")[1]) << c.what;
+    EXPECT_EQ(lines[38 + c.block.size() + 1],
+              at(5, "Upon request, the teacher will be glad to give more information."))
+        << c.what;
     EXPECT_EQ(lines.size(), 38 + c.block.size() + 18) << c.what;
   }
 }
