@@ -12,18 +12,7 @@ if [ -z "$queue" ] || ! lpstat -p "$queue" >/dev/null 2>&1; then
 fi
 pdf_dir="${MERIVANE_CUPS_PDF_DIR:-$HOME/PDF}"
 work="$(mktemp -d /tmp/merivane-cups-XXXXXX)"
-socket="merivane-cups-$$"
-tmux_() { tmux -L "$socket" "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; tmux_ capture-pane -p -t t 2>/dev/null; exit 1; }
-wait_for() {
-  for _ in $(seq 100); do
-    tmux_ capture-pane -p -t t 2>/dev/null | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never saw: $1"
-}
+source "$(dirname "$0")/tmux_session.sh"
 
 cd "$work" && "$binary" --init >/dev/null 2>&1 || fail "--init"
 crlf() { for line in "$@"; do printf '%s\r\n' "$line"; done; printf '\032'; }
@@ -42,8 +31,7 @@ grades() { printf '"%s","",""\n' "$@" | head -8; for _ in $(seq $((8 - $#))); do
 printf '\032' >> class1.R1
 
 before="$(ls "$pdf_dir" 2>/dev/null | wc -l)"
-tmux_ -f /dev/null new-session -d -s t -x 80 -y 25 \
-  "cd '$work' && env LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$binary' --printer 'lp:$queue'; echo done > '$work/status'; exec sleep 60"
+start "$work" --printer "lp:$queue"
 wait_for "Please enter Todays Date"
 tmux_ send-keys -t t "Jan" Enter "5" Enter "1994" Enter
 wait_for "Main Menu"
@@ -64,7 +52,7 @@ wait_for "Print Reports from a Class"
 tmux_ send-keys -t t Escape
 wait_for "Main Menu"
 tmux_ send-keys -t t "9"
-for _ in $(seq 50); do [ -f "$work/status" ] && break; sleep 0.1; done
+wait_for_exit
 
 # The job goes through the scheduler and the PDF back end.
 pdf=""

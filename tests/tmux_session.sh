@@ -1,0 +1,35 @@
+# Shared by the tests that drive the real program in tmux. The caller sets
+# $work (a scratch directory, removed at the end) before sourcing this.
+run=0
+socket="merivane-$$-$run"
+tmux_() { tmux -L "$socket" "$@"; }
+cleanup() { tmux_ kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; echo "--- screen:"; tmux_ capture-pane -p -t t 2>/dev/null; exit 1; }
+
+# Waits until the pane shows the text (up to 10 seconds).
+wait_for() {
+  for _ in $(seq 100); do
+    tmux_ capture-pane -p -t t 2>/dev/null | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw: $1"
+}
+
+# start DIR ARGS...: the program in DIR, in an 80x25 terminal of a fresh tmux
+# server; its exit status lands in $work/status.
+start() {
+  local directory="$1"
+  shift
+  tmux_ kill-server 2>/dev/null
+  run=$((run + 1))
+  socket="merivane-$$-$run"
+  rm -f "$work/status"
+  tmux_ -f /dev/null new-session -d -s t -x 80 -y 25 \
+    "cd '$directory' && env LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$binary' $*; echo \"exit=\$?\" > '$work/status'; exec sleep 60"
+}
+
+wait_for_exit() {
+  for _ in $(seq 50); do [ -f "$work/status" ] && return 0; sleep 0.1; done
+  fail "the program did not end"
+}
