@@ -86,16 +86,7 @@ std::string fixedPointText(double value, int decimals) {
   if (keep >= 0 && !digits.empty()) {
     if (digits.size() < static_cast<size_t>(keep) + 1) digits.resize(static_cast<size_t>(keep) + 1, '0');
     kept = digits.substr(0, static_cast<size_t>(keep));
-    if (digits[static_cast<size_t>(keep)] >= '5') {
-      int i = keep - 1;
-      while (i >= 0 && kept[static_cast<size_t>(i)] == '9') kept[static_cast<size_t>(i--)] = '0';
-      if (i >= 0) {
-        ++kept[static_cast<size_t>(i)];
-      } else {
-        kept.insert(kept.begin(), '1');
-        ++exponent;
-      }
-    }
+    if (digits[static_cast<size_t>(keep)] >= '5' && incrementDigits(kept)) ++exponent;
   }
   if (kept.find_first_not_of('0') == std::string::npos) {
     // Nothing is left after rounding: zero, written without a sign.

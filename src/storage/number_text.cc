@@ -5,6 +5,18 @@
 
 namespace mrv {
 
+bool incrementDigits(std::string& digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return false;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+  return true;
+}
+
 DecimalDigits roundToSignificant(double value, int significant) {
   DecimalDigits result;
   if (value == 0 || !std::isfinite(value)) {
@@ -22,16 +34,9 @@ DecimalDigits roundToSignificant(double value, int significant) {
   int exponent = std::atoi(text.c_str() + e + 1) + 1;
 
   std::string kept = mantissa.substr(0, static_cast<size_t>(significant));
-  if (mantissa[static_cast<size_t>(significant)] >= '5') {
-    int i = significant - 1;
-    while (i >= 0 && kept[static_cast<size_t>(i)] == '9') kept[static_cast<size_t>(i--)] = '0';
-    if (i >= 0) {
-      ++kept[static_cast<size_t>(i)];
-    } else {
-      kept.insert(kept.begin(), '1');
-      kept.pop_back();
-      ++exponent;
-    }
+  if (mantissa[static_cast<size_t>(significant)] >= '5' && incrementDigits(kept)) {
+    kept.pop_back();
+    ++exponent;
   }
   while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
   result.digits = kept;

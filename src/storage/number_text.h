@@ -19,4 +19,9 @@ struct DecimalDigits {
 };
 DecimalDigits roundToSignificant(double value, int significant);
 
+// Adds one in the last place of a string of decimal digits, carrying as far
+// as needed; returns true when the carry ran out of digits and a leading
+// "1" was added ("99" becomes "100").
+bool incrementDigits(std::string& digits);
+
 }  // namespace mrv
