@@ -10,7 +10,8 @@ if [ -z "$queue" ] || ! lpstat -p "$queue" >/dev/null 2>&1; then
   echo "no CUPS queue to print to: skipped"
   exit 77
 fi
-pdf_dir="${MERIVANE_CUPS_PDF_DIR:-$HOME/PDF}"
+# cups-pdf writes into the PDF folder of the job owner's home.
+pdf_dir="${MERIVANE_CUPS_PDF_DIR:-$(getent passwd "$(id -un)" | cut -d: -f6)/PDF}"
 work="$(mktemp -d /tmp/merivane-cups-XXXXXX)"
 source "$(dirname "$0")/tmux_session.sh"
 
