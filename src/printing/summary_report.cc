@@ -35,16 +35,17 @@ float printSummaryCategory(PrintSteps& out, const ClassRecord& record,
   return average;
 }
 
-// Category line 1 is printed even when no category is in use; the weighted
-// average only when a second category is.
+// Category line 1 is printed even when no category is in use. A named
+// second category brings its line (and the third's, when named) and the
+// weighted average, whatever the first category's name.
 void printSummaryGrades(PrintSteps& out, const ClassRecord& record,
                         const StudentReport& report) {
-  const int inUse = categoriesInUse(record);
   float averages[MAX_CATEGORIES + 1] = {};
   averages[1] = printSummaryCategory(out, record, report, 1);
-  for (int category = 2; category <= inUse; ++category)
-    averages[category] = printSummaryCategory(out, record, report, category);
-  if (inUse < 2) return;
+  if (record.categoryName[2].empty()) return;
+  averages[2] = printSummaryCategory(out, record, report, 2);
+  if (!record.categoryName[3].empty())
+    averages[3] = printSummaryCategory(out, record, report, 3);
   out.moveTo(54);
   out.endLine(formatWithTemplate(
       "WEIGHTED AVERAGE: ###.#",

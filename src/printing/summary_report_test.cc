@@ -80,6 +80,19 @@ TEST(Summary, CategoryLinesAndWeightedAverage) {
        {0, 0, 0},
        {},
        {at(63, "AVERAGE:   0.0"), at(3, "NO TEACHER COMMENT 1")}},
+      {"an unnamed second category hides the third",
+       {"GRADES", "", "LABS"},
+       {100, 0, 0},
+       {{"90"}, {}, {"50"}},
+       {placed({{3, "GRADES"}, {16, "90"}, {63, "AVERAGE:  90.0"}}),
+        at(3, "NO TEACHER COMMENT 1")}},
+      {"a named second category after an unnamed first",
+       {"", "QUIZZES", ""},
+       {0, 100, 0},
+       {{}, {"90"}},
+       {at(63, "AVERAGE:   0.0"),
+        placed({{3, "QUIZZES"}, {16, "90"}, {63, "AVERAGE:  90.0"}}),
+        at(54, "WEIGHTED AVERAGE:  90.0"), at(3, "NO TEACHER COMMENT 1")}},
   };
   for (const Case& c : cases) {
     FixtureSet set;
