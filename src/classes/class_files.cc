@@ -27,6 +27,12 @@ bool readHeading(RecordReader& reader, ClassRecord& record) {
 // The fields are read in order whatever line they stand on, so both layouts
 // load alike. The record changes only once the whole file has been read: a
 // damaged file leaves it as it was.
+std::vector<std::string> readClassTitles(DataFiles& files) {
+  std::vector<std::string> titles;
+  for (int n = 1; n <= MAX_CLASSES; ++n) titles.push_back(readClassTitle(files, n));
+  return titles;
+}
+
 bool loadClassFile(DataFiles& files, const std::string& classDigit, ClassRecord& record) {
   RecordReader reader = files.openForReading(classFileName(classDigit));
   ClassRecord loaded = record;

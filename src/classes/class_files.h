@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 #include "storage/data_files.h"
@@ -18,6 +19,8 @@ void clearClassRecord(ClassRecord& record);
 
 // Field 1 of class file n (1 to 5): the class name or "UNASSIGNED".
 std::string readClassTitle(DataFiles& files, int classNumber);
+// The titles of all five class files, in order.
+std::vector<std::string> readClassTitles(DataFiles& files);
 
 // Each returns false when the slot is free (record.className is then
 // "UNASSIGNED"). The caller clears the record first.

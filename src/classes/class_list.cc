@@ -1,33 +1,15 @@
+#include "classes/class_assignments.h"
 #include "classes/class_files.h"
 #include "classes/class_screens.h"
 #include "shell/screen_kit.h"
+#include "shell/slot_list.h"
 #include "storage/file_names.h"
 
 namespace mrv {
 
-namespace {
-
-void drawClassList(Program& program) {
-  Console& console = program.console;
-  console.clearScreen();
-  drawHeader(console, program.state);
-  writeAt(console, 7, 20, colours::TITLE, "Edit Existing Class Information/Student Data");
-  writeAt(console, 9, 20, colours::VALUE, "Class Assignments");
-  for (int n = 1; n <= MAX_CLASSES; ++n) {
-    writeAt(console, 10 + n, 22, colours::VALUE, screenNumber(static_cast<float>(n)) + ". ");
-    console.setColour(colours::NORMAL);
-    console.write(readClassTitle(program.files, n));
-  }
-  writeAt(console, 19, 23, colours::VALUE, "9 . ");
-  console.setColour(colours::NORMAL);
-  console.write("Return to previous menu");
-}
-
-}  // namespace
-
 ScreenId ClassList(Program& program) {
   Console& console = program.console;
-  drawClassList(program);
+  drawClassAssignments(program, "Edit Existing Class Information/Student Data");
   clearClassRecord(program.state.classRecord);
   for (;;) {
     writeAt(console, 22, 25, "Select a class to edit ( 1-5, )               ");

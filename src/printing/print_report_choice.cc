@@ -2,6 +2,7 @@
 
 #include "reports/report_files.h"
 #include "shell/screen_kit.h"
+#include "shell/slot_list.h"
 
 namespace mrv {
 
@@ -16,13 +17,7 @@ void drawReportDates(Program& program) {
   writeAt(console, 7, 45, colours::VALUE, program.state.classRecord.className);
   writeAt(console, 9, 20, colours::VALUE, "Print one set of reports");
   writeAt(console, 10, 20, colours::VALUE, "Report Dates");
-  for (int m = 1; m <= MAX_REPORT_SETS; ++m) {
-    writeAt(console, 10 + m, 22, colours::VALUE, screenNumber(static_cast<float>(m)) + ". ");
-    writeAt(console, 10 + m, 27, colours::NORMAL,
-            probeReportSlot(program.files, classDigit, std::to_string(m)));
-  }
-  writeAt(console, 19, 23, colours::VALUE, "9 . ");
-  writeAt(console, 19, 27, colours::NORMAL, "Return to previous menu");
+  drawSlotList(console, probeReportSlots(program.files, classDigit));
 }
 
 }  // namespace

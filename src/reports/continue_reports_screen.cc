@@ -1,7 +1,7 @@
 #include "reports/continue_reports_screen.h"
 
 #include "reports/report_files.h"
-#include "reports/slot_prompt.h"
+#include "shell/slot_list.h"
 #include "shell/screen_kit.h"
 #include "storage/file_names.h"
 
@@ -19,11 +19,7 @@ void drawReportDates(Program& program) {
   writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
   writeAt(console, 9, 20, colours::VALUE, "Continue with previous set of reports");
   writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
-  std::vector<std::string> dates;
-  for (int m = 1; m <= MAX_REPORT_SETS; ++m)
-    dates.push_back(probeReportSlot(program.files, program.state.reportWork.classDigit,
-                                    std::to_string(m)));
-  drawSlotList(console, dates);
+  drawSlotList(console, probeReportSlots(program.files, program.state.reportWork.classDigit));
 }
 
 // The first student not yet handled. A set in which every student has been

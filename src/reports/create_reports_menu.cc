@@ -1,7 +1,7 @@
 #include "reports/create_reports_menu.h"
 
 #include "reports/report_files.h"
-#include "reports/slot_prompt.h"
+#include "shell/slot_list.h"
 #include "setup/settings_file.h"
 #include "shell/screen_kit.h"
 

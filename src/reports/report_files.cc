@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "classes/class_files.h"
 #include "storage/file_names.h"
 
 namespace mrv {
@@ -57,6 +58,18 @@ std::string probeReportSlot(DataFiles& files, const std::string& classDigit,
                             const std::string& reportDigit) {
   RecordReader reader = files.openForReading(reportFileName(classDigit, reportDigit));
   return reader.readString();
+}
+
+void forgetClassAndStatuses(ProgramState& state) {
+  clearClassRecord(state.classRecord);
+  for (int i = 1; i <= MAX_STUDENTS; ++i) state.reportSet.students[i].status.clear();
+}
+
+std::vector<std::string> probeReportSlots(DataFiles& files, const std::string& classDigit) {
+  std::vector<std::string> firstFields;
+  for (int m = 1; m <= MAX_REPORT_SETS; ++m)
+    firstFields.push_back(probeReportSlot(files, classDigit, std::to_string(m)));
+  return firstFields;
 }
 
 void loadReportSet(DataFiles& files, const std::string& classDigit,

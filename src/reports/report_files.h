@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 #include "storage/data_files.h"
@@ -16,6 +17,12 @@ ReportSlotState reportSlotState(const std::string& firstField);
 // The first field of a report file, read without changing anything else.
 std::string probeReportSlot(DataFiles& files, const std::string& classDigit,
                             const std::string& reportDigit);
+// Empties the class record and every student's status, so that nothing of
+// an earlier class or set shows through when the next one is chosen.
+void forgetClassAndStatuses(ProgramState& state);
+
+// The first fields of all eight report files of a class, in order.
+std::vector<std::string> probeReportSlots(DataFiles& files, const std::string& classDigit);
 
 // Reads a whole set: record 1 into reportSet and settings (text lines,
 // academic year, telephone), the comments into settings, the class copy

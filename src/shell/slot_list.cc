@@ -1,4 +1,4 @@
-#include "reports/slot_prompt.h"
+#include "shell/slot_list.h"
 
 #include "shell/screen_kit.h"
 

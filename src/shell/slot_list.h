@@ -1,4 +1,4 @@
-// Pieces shared by the screens that choose a class and a report set: the
+// Pieces shared by the screens that choose a class or a report set: the
 // numbered list of slots, the one-key prompt beneath it and the refusal
 // message on row 24.
 #pragma once
