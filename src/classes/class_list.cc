@@ -12,24 +12,16 @@ ScreenId ClassList(Program& program) {
   drawClassAssignments(program, "Edit Existing Class Information/Student Data");
   clearClassRecord(program.state.classRecord);
   for (;;) {
-    writeAt(console, 22, 25, "Select a class to edit ( 1-5, )               ");
-    console.moveCursor(22, 60);
-    console.showCursor();
-    Key key = console.readKey();
-    if (key == keys::ESCAPE || key == keys::ENTER || isKey(key, '9')) {
-      console.hideCursor();
-      return ScreenId::ClassMenu;
-    }
+    Key key = readSlotKey(console, "Select a class to edit ( 1-5, )               ", 60);
+    if (isWayBack(key)) return ScreenId::ClassMenu;
     int slot = keyValue(key);
     if (slot < 1 || slot > MAX_CLASSES) {
       console.beep();
       continue;
     }
-    console.hideCursor();
     clearClassRecord(program.state.classRecord);
     if (!loadClassFile(program.files, key, program.state.classRecord)) {
-      console.beep();
-      writeAt(console, 24, 25, "Class is unassigned");
+      refuseSlot(console, "Class is unassigned");
       continue;
     }
     program.state.classWork.classDigit = key;

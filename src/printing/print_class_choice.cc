@@ -13,23 +13,15 @@ ScreenId PrintClassScreen(Program& program) {
   drawClassAssignments(program, "Print Reports from a Class");
   forgetClassAndStatuses(program.state);
   for (;;) {
-    writeAt(console, 22, 25, colours::NORMAL, "Select a class to print ( 1-5 )         ");
-    console.moveCursor(22, 60);
-    console.showCursor();
-    const Key key = console.readKey();
+    const Key key = readSlotKey(console, "Select a class to print ( 1-5 )         ", 60);
+    if (isWayBack(key)) return ScreenId::MainMenu;
     const int value = keyValue(key);
-    if (key == keys::ENTER || key == keys::ESCAPE || value == 9) {
-      console.hideCursor();
-      return ScreenId::MainMenu;
-    }
     if (value < 1 || value > MAX_CLASSES) {
       console.beep();
       continue;
     }
-    console.hideCursor();
     if (readClassTitle(program.files, value) == FREE_MARKER) {
-      console.beep();
-      writeAt(console, 24, 25, "Class is unassigned");
+      refuseSlot(console, "Class is unassigned");
       continue;
     }
     const std::string digit = std::to_string(value);

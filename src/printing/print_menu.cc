@@ -21,7 +21,6 @@ ScreenId PrintMenuScreen(Program& program) {
     const int value = keyValue(k);
     return k == keys::ESCAPE || k == keys::ENTER || (value >= 1 && value <= 4) || value == 9;
   });
-  state.printWork.lastMenuKey = key;
   if (key == keys::ESCAPE || key == keys::ENTER) return ScreenId::PrintReportChoice;
   switch (keyValue(key)) {
     case 1: return ScreenId::PrintStudentChoice;

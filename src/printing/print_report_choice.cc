@@ -27,13 +27,9 @@ ScreenId PrintReportSetScreen(Program& program) {
   ProgramState& state = program.state;
   drawReportDates(program);
   for (;;) {
-    writeAt(console, 22, 25, colours::NORMAL, "Select a report to print ( 1-8 )               ");
-    console.moveCursor(22, 65);
-    console.showCursor();
-    const Key key = console.readKey();
-    console.hideCursor();
+    const Key key = readSlotKey(console, "Select a report to print ( 1-8 )               ", 65);
+    if (isWayBack(key)) return ScreenId::PrintClassChoice;
     const int value = keyValue(key);
-    if (key == keys::ENTER || key == keys::ESCAPE || value == 9) return ScreenId::PrintClassChoice;
     if (value < 1 || value > MAX_REPORT_SETS) {
       console.beep();
       continue;
@@ -41,18 +37,15 @@ ScreenId PrintReportSetScreen(Program& program) {
     const std::string digit = std::to_string(value);
     switch (reportSlotState(probeReportSlot(program.files, state.printWork.classDigit, digit))) {
       case ReportSlotState::Unassigned:
-        console.beep();
-        writeAt(console, 24, 25, "Report is unassigned");
+        refuseSlot(console, "Report is unassigned");
         continue;
       case ReportSlotState::Incomplete:
-        console.beep();
-        writeAt(console, 24, 25, "Report is incomplete");
+        refuseSlot(console, "Report is incomplete");
         continue;
       case ReportSlotState::Complete:
         break;
     }
     loadReportSet(program.files, state.printWork.classDigit, digit, state);
-    state.printWork.reportDigit = digit;
     return ScreenId::PrintMenu;
   }
 }

@@ -35,9 +35,7 @@ void continueSet(Program& program, const std::string& reportDigit) {
   ProgramState& state = program.state;
   const std::string& classDigit = state.reportWork.classDigit;
   loadReportSet(program.files, classDigit, reportDigit, state);
-  state.reportWork.reportDigit = reportDigit;
   state.reportWork.startStudent = firstUnhandledStudent(state);
-  state.reportWork.newSet = false;
   state.reportSet.reportFileName = reportFileName(classDigit, reportDigit);
 }
 

@@ -34,9 +34,7 @@ std::string firstFreeReportSlot(Program& program) {
 // save leaves the file unassigned.
 void startNewSet(Program& program, const std::string& reportDigit) {
   ProgramState& state = program.state;
-  state.reportWork.reportDigit = reportDigit;
   state.reportWork.startStudent = 1;
-  state.reportWork.newSet = true;
   state.reportSet.reportFileName = reportFileName(state.reportWork.classDigit, reportDigit);
   loadSettings(program.files, state.settings);
 }

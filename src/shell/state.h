@@ -66,20 +66,13 @@ struct ClassWork {
 // Working values of report entry.
 struct ReportWork {
   std::string classDigit;
-  std::string reportDigit;
   int startStudent = 1;    // where the entry screen begins a set
   int currentStudent = 0;  // the student the entry screen is at
-  bool newSet = false;
 };
 
 // Working values of the print screens.
 struct PrintWork {
   std::string classDigit;
-  std::string reportDigit;
-  int nextStudent = 0;  // the next student of a whole-class run
-  int lastStudent = 0;
-  int studentToPrint = 0;
-  std::string lastMenuKey;  // the last key taken on the report menu
 };
 
 struct ProgramState {
