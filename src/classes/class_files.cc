@@ -59,12 +59,6 @@ bool loadClassHeading(DataFiles& files, const std::string& classDigit, ClassReco
   return true;
 }
 
-namespace {
-
-int studentsOf(const ClassRecord& record) { return static_cast<int>(record.studentCount); }
-
-}  // namespace
-
 void writeNewClassFile(DataFiles& files, const std::string& classDigit,
                        const ClassRecord& record) {
   RecordWriter writer = files.openForWriting(classFileName(classDigit));
@@ -72,13 +66,13 @@ void writeNewClassFile(DataFiles& files, const std::string& classDigit,
                       record.categoryName[3], record.categoryWeight[1], record.categoryWeight[2],
                       record.categoryWeight[3]});
   writer.writeRecord({record.studentCount});
-  for (int i = 1; i <= studentsOf(record); ++i) writer.writeRecord({record.studentName[i]});
+  for (int i = 1; i <= studentCountOf(record); ++i) writer.writeRecord({record.studentName[i]});
   writer.close();
 }
 
 void saveClassFile(DataFiles& files, const std::string& fileName, const ClassRecord& record) {
   std::vector<std::string> kept;
-  for (int i = 1; i <= studentsOf(record); ++i)
+  for (int i = 1; i <= studentCountOf(record); ++i)
     if (record.studentName[i] != DELETED_STUDENT) kept.push_back(record.studentName[i]);
   RecordWriter writer = files.openForWriting(fileName);
   writer.writeRecord({record.className, record.categoryName[1], record.categoryName[2],

@@ -50,10 +50,6 @@ void PrintSteps::moveTo(int column) {
   if (mayStartStep()) printer_.printTab(column);
 }
 
-void PrintSteps::endLine(const std::string& text) {
-  if (mayStartStep()) printer_.printLine(text);
-}
-
 bool PrintSteps::finish() {
   if (!cancelled_ && console_.cancelRequested()) cancelled_ = true;
   console_.disarmCancelKey();

@@ -32,15 +32,14 @@ class PrintSteps {
   PrintSteps(const PrintSteps&) = delete;
   PrintSteps& operator=(const PrintSteps&) = delete;
 
-  // Each is one output step; once F10 was pressed they send nothing.
+  // Each is one output step; once F10 was pressed they send nothing. A
+  // line begun with piece() or moveTo() is ended by line().
   void line(const std::string& text);
   void line(const LineText& text) { line(text.text()); }
   void emptyLines(int count);
   // Moves to `column` and sends `text`; the line stays open.
   void piece(int column, const std::string& text);
   void moveTo(int column);
-  // Sends `text` and ends the line.
-  void endLine(const std::string& text);
 
   // Sends the form feed and a line end, which end the page whether it ran
   // to the end or was cut short, and stops watching F10. True when F10 was

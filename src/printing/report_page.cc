@@ -70,7 +70,7 @@ float printCategoryLine(PrintSteps& out, const ClassRecord& record,
   }
   const float average = categoryAverage(report, category);
   out.moveTo(66);
-  out.endLine(formatWithTemplate(AVERAGE, {average}));
+  out.line(formatWithTemplate(AVERAGE, {average}));
   return average;
 }
 
@@ -88,7 +88,7 @@ void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentRe
     return;
   }
   out.moveTo(57);
-  out.endLine(formatWithTemplate(
+  out.line(formatWithTemplate(
       WEIGHTED_AVERAGE, {weightedAverage(record, averages[1], averages[2], averages[3])}));
 }
 

@@ -31,7 +31,7 @@ float printSummaryCategory(PrintSteps& out, const ClassRecord& record,
   }
   const float average = categoryAverage(report, category);
   out.moveTo(63);
-  out.endLine(formatWithTemplate("AVERAGE: ###.#", {average}));
+  out.line(formatWithTemplate("AVERAGE: ###.#", {average}));
   return average;
 }
 
@@ -47,7 +47,7 @@ void printSummaryGrades(PrintSteps& out, const ClassRecord& record,
   if (!record.categoryName[3].empty())
     averages[3] = printSummaryCategory(out, record, report, 3);
   out.moveTo(54);
-  out.endLine(formatWithTemplate(
+  out.line(formatWithTemplate(
       "WEIGHTED AVERAGE: ###.#",
       {weightedAverage(record, averages[1], averages[2], averages[3])}));
 }

@@ -25,7 +25,7 @@ void drawReportDates(Program& program) {
 // The first student not yet handled. A set in which every student has been
 // handled starts past the last one and is therefore saved as complete.
 int firstUnhandledStudent(const ProgramState& state) {
-  int count = static_cast<int>(state.classRecord.studentCount);
+  int count = studentCountOf(state.classRecord);
   for (int i = 1; i <= count; ++i)
     if (state.reportSet.students[i].status.empty()) return i;
   return count + 1;

@@ -1,7 +1,5 @@
 #include "reports/report_entry_screen.h"
 
-#include <cmath>
-
 #include "reports/report_entry_layout.h"
 #include "reports/report_files.h"
 #include "shell/screen_kit.h"
@@ -43,7 +41,7 @@ class ReportEntry {
 
  private:
   StudentReport& student(int i) { return state_.reportSet.students[i]; }
-  int studentCount() const { return static_cast<int>(std::lround(state_.classRecord.studentCount)); }
+  int studentCount() const { return studentCountOf(state_.classRecord); }
 
   void beginStudent(int i);
   StatusAnswer askStatus(int i);

@@ -1,7 +1,5 @@
 #include "reports/report_files.h"
 
-#include <cmath>
-
 #include "classes/class_files.h"
 #include "storage/file_names.h"
 
@@ -114,8 +112,7 @@ void saveReportSet(DataFiles& files, const ProgramState& state, bool incomplete)
                       classRecord.categoryWeight[1], classRecord.categoryWeight[2],
                       classRecord.categoryWeight[3]});
   writer.writeRecord({classRecord.studentCount});
-  int count = static_cast<int>(std::lround(classRecord.studentCount));
-  for (int i = 1; i <= count && i <= MAX_STUDENTS; ++i)
+  for (int i = 1; i <= studentCountOf(classRecord); ++i)
     writeStudent(writer, classRecord.studentName[i], state.reportSet.students[i]);
   writer.close();
 }

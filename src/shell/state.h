@@ -1,5 +1,5 @@
 // The program's state: plain records that live for the whole run and that
-// every screen reads and changes. Nothing here does any work.
+// every screen reads and changes, and one reading of the student count.
 #pragma once
 
 #include <array>
@@ -33,6 +33,10 @@ struct ClassRecord {
   float studentCount = 0;
   std::array<std::string, MAX_STUDENTS + 1> studentName;  // 0: quick report
 };
+
+// The student count as a whole number from 0 to 36, for loops and
+// comparisons; the record keeps the number as the files hold it.
+int studentCountOf(const ClassRecord& record);
 
 struct StudentReport {
   std::string status;  // "A", "R" or empty
