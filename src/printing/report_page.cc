@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "printing/category_line.h"
 #include "printing/grade_average.h"
 #include "printing/output_template.h"
 #include "printing/print_steps.h"
@@ -12,8 +13,6 @@ namespace {
 
 const std::string COMMENT_ROW =
     "!## \\                                 \\ !## \\                                 \\";
-const std::string AVERAGE = "Average: ###.#";
-const std::string WEIGHT = "(###%):";
 const std::string WEIGHTED_AVERAGE = "WEIGHTED AVERAGE: ###.#";
 const std::string RULE(78, '_');
 constexpr int COMMENTS_PER_COLUMN = MAX_COMMENTS / 2;
@@ -57,22 +56,7 @@ void printHead(PrintSteps& out, const ProgramState& state, int student) {
   out.emptyLines(2);
 }
 
-// Sent in pieces (name, weight, each grade, the move, the average), so that
-// F10 can stop the page between them.
-float printCategoryLine(PrintSteps& out, const ClassRecord& record,
-                        const StudentReport& report, int category) {
-  out.piece(1, record.categoryName[category]);
-  if (category > 1)
-    out.piece(12, formatWithTemplate(WEIGHT, {record.categoryWeight[category]}));
-  for (int slot = 1; slot <= MAX_GRADES; ++slot) {
-    const std::string& grade = report.grades[category][slot];
-    if (!grade.empty()) out.piece(6 * slot + 14, grade);
-  }
-  const float average = categoryAverage(report, category);
-  out.moveTo(66);
-  out.line(formatWithTemplate(AVERAGE, {average}));
-  return average;
-}
+const CategoryLineLayout PAGE_CATEGORY_LINE{1, true, 14, 66, "Average: ###.#"};
 
 void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentReport& report) {
   const int inUse = categoriesInUse(record);
@@ -82,7 +66,7 @@ void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentRe
   }
   float averages[MAX_CATEGORIES + 1] = {};
   for (int category = 1; category <= inUse; ++category)
-    averages[category] = printCategoryLine(out, record, report, category);
+    averages[category] = printCategoryLine(out, PAGE_CATEGORY_LINE, record, report, category);
   if (inUse == 1) {
     out.emptyLines(2);
     return;

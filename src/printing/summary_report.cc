@@ -1,5 +1,6 @@
 #include "printing/summary_report.h"
 
+#include "printing/category_line.h"
 #include "printing/grade_average.h"
 #include "printing/output_template.h"
 #include "printing/print_run.h"
@@ -22,18 +23,7 @@ void printSummaryHead(PrintSteps& out, const ProgramState& state) {
   out.emptyLines(2);
 }
 
-float printSummaryCategory(PrintSteps& out, const ClassRecord& record,
-                           const StudentReport& report, int category) {
-  out.piece(3, record.categoryName[category]);
-  for (int slot = 1; slot <= MAX_GRADES; ++slot) {
-    const std::string& grade = report.grades[category][slot];
-    if (!grade.empty()) out.piece(6 * slot + 10, grade);
-  }
-  const float average = categoryAverage(report, category);
-  out.moveTo(63);
-  out.line(formatWithTemplate("AVERAGE: ###.#", {average}));
-  return average;
-}
+const CategoryLineLayout SUMMARY_CATEGORY_LINE{3, false, 10, 63, "AVERAGE: ###.#"};
 
 // Category line 1 is printed even when no category is in use. A named
 // second category brings its line (and the third's, when named) and the
@@ -41,11 +31,11 @@ float printSummaryCategory(PrintSteps& out, const ClassRecord& record,
 void printSummaryGrades(PrintSteps& out, const ClassRecord& record,
                         const StudentReport& report) {
   float averages[MAX_CATEGORIES + 1] = {};
-  averages[1] = printSummaryCategory(out, record, report, 1);
+  averages[1] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, 1);
   if (record.categoryName[2].empty()) return;
-  averages[2] = printSummaryCategory(out, record, report, 2);
+  averages[2] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, 2);
   if (!record.categoryName[3].empty())
-    averages[3] = printSummaryCategory(out, record, report, 3);
+    averages[3] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, 3);
   out.moveTo(54);
   out.line(formatWithTemplate(
       "WEIGHTED AVERAGE: ###.#",
