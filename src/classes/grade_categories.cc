@@ -82,17 +82,13 @@ void refuseWeights(Console& console) {
 bool confirmed(Console& console) {
   for (;;) {
     writeAt(console, 18, 10, "Is this information correct (Y/N) ?             ");
-    console.moveCursor(18, 48);
-    console.showCursor();
-    Key key = console.readKey();
-    if (isKey(key, 'Y') || isKey(key, 'y')) {
+    Key key = readKeyAt(console, 18, 48);
+    if (isLetter(key, 'Y')) {
       console.write("Y");
-      console.hideCursor();
       return true;
     }
-    if (isKey(key, 'N') || isKey(key, 'n')) {
+    if (isLetter(key, 'N')) {
       console.write("N");
-      console.hideCursor();
       return false;
     }
     console.beep();

@@ -12,16 +12,13 @@ enum class Answer { Yes, No, Back };
 Answer askDeleteStudent(Console& console) {
   for (;;) {
     writeAt(console, 14, 10, "Delete this student ( Y/N ) ?         ");
-    console.moveCursor(14, 41);
-    console.showCursor();
-    Key key = console.readKey();
-    console.hideCursor();
+    Key key = readKeyAt(console, 14, 41);
     if (key == keys::ESCAPE || key == keys::ENTER) return Answer::Back;
-    if (isKey(key, 'N') || isKey(key, 'n')) {
+    if (isLetter(key, 'N')) {
       console.write("N");
       return Answer::No;
     }
-    if (isKey(key, 'Y') || isKey(key, 'y')) {
+    if (isLetter(key, 'Y')) {
       console.write("Y");
       return Answer::Yes;
     }

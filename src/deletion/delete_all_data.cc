@@ -20,12 +20,9 @@ void drawWarning(Console& console) {
 // The warning stays as it is while wrong keys are refused.
 bool userConfirms(Console& console) {
   for (;;) {
-    console.moveCursor(14, 60);
-    console.showCursor();
-    Key key = console.readKey();
-    console.hideCursor();
-    if (isKey(key, 'N') || isKey(key, 'n')) return false;
-    if (isKey(key, 'Y') || isKey(key, 'y')) return true;
+    Key key = readKeyAt(console, 14, 60);
+    if (isLetter(key, 'N')) return false;
+    if (isLetter(key, 'Y')) return true;
     console.beep();
   }
 }

@@ -86,15 +86,12 @@ ScreenId PrintAnotherPrompt(Program& program) {
   Console& console = program.console;
   for (;;) {
     writeAt(console, 22, 20, colours::NORMAL, "Print another (Y/N) ?            ");
-    console.moveCursor(22, 44);
-    console.showCursor();
-    const Key key = console.readKey();
-    console.hideCursor();
-    if (isKey(key, 'N') || isKey(key, 'n')) {
+    const Key key = readKeyAt(console, 22, 44);
+    if (isLetter(key, 'N')) {
       program.state.printControl.individualMode = "0";
       return ScreenId::PrintMenu;
     }
-    if (isKey(key, 'Y') || isKey(key, 'y')) return ScreenId::PrintStudentNumber;
+    if (isLetter(key, 'Y')) return ScreenId::PrintStudentNumber;
     console.beep();
   }
 }

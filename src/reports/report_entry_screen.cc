@@ -19,18 +19,6 @@ enum class Typing { Finished, Escaped };
 // The answer to the A/R/S question, the cancel question included.
 enum class StatusAnswer { Report, NoReport, Stop, Cancel };
 
-bool isLetter(const Key& key, char upper) {
-  return isKey(key, upper) || isKey(key, static_cast<char>(upper - 'A' + 'a'));
-}
-
-Key readKeyAt(Console& console, int row, int column) {
-  console.moveCursor(row, column);
-  console.showCursor();
-  Key key = console.readKey();
-  console.hideCursor();
-  return key;
-}
-
 class ReportEntry {
  public:
   explicit ReportEntry(Program& program)

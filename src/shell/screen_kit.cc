@@ -1,6 +1,5 @@
 #include "shell/screen_kit.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "storage/number_text.h"
@@ -31,11 +30,16 @@ void drawHeader(Console& console, const ProgramState& state) {
   console.write(std::string(78, static_cast<char>(196)));
 }
 
+namespace {
+
+// One item line: "n. " in colour 15, the text in colour 7.
 void drawMenuItem(Console& console, int row, const MenuItem& item) {
   writeAt(console, row, 23, colours::VALUE, item.number + ". ");
   console.setColour(colours::NORMAL);
   console.write(item.text);
 }
+
+}  // namespace
 
 void drawMenu(Console& console, const ProgramState& state, const std::string& title,
               const std::string& question, const std::vector<MenuItem>& items) {
@@ -53,13 +57,15 @@ void drawMenu(Console& console, const ProgramState& state, const std::string& ti
   console.writeLine("Choice     ");
 }
 
-Key readChoiceKey(Console& console) {
-  console.moveCursor(22, 32);
+Key readKeyAt(Console& console, int row, int column) {
+  console.moveCursor(row, column);
   console.showCursor();
   Key key = console.readKey();
   console.hideCursor();
   return key;
 }
+
+Key readChoiceKey(Console& console) { return readKeyAt(console, 22, 32); }
 
 void refuseChoice(Console& console) {
   console.beep();
@@ -83,6 +89,10 @@ int keyValue(const Key& key) {
 
 bool isKey(const Key& key, char character) {
   return key.size() == 1 && key[0] == character;
+}
+
+bool isLetter(const Key& key, char capital) {
+  return isKey(key, capital) || isKey(key, static_cast<char>(capital - 'A' + 'a'));
 }
 
 namespace {
@@ -166,14 +176,6 @@ Key askPrinterReady(Console& console) {
 
 std::string screenNumber(float value) {
   return (value >= 0 ? " " : "") + numberText(value) + " ";
-}
-
-Key waitForKeyAmong(Console& console, const std::vector<Key>& accepted) {
-  for (;;) {
-    Key key = console.readKey();
-    if (std::find(accepted.begin(), accepted.end(), key) != accepted.end()) return key;
-    console.beep();
-  }
 }
 
 }  // namespace mrv

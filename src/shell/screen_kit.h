@@ -36,8 +36,6 @@ struct MenuItem {
 // items from row 11 (item "9" on row 19) and the "Choice" prompt.
 void drawMenu(Console& console, const ProgramState& state, const std::string& title,
               const std::string& question, const std::vector<MenuItem>& items);
-// One item line in the menu form: "n. " in colour 15, the text in colour 7.
-void drawMenuItem(Console& console, int row, const MenuItem& item);
 // Shows the cursor at the "Choice" prompt, waits for one key, hides it.
 Key readChoiceKey(Console& console);
 // A refused key: beep and write the prompt again.
@@ -48,6 +46,11 @@ Key waitForChoice(Console& console, const std::function<bool(const Key&)>& accep
 // The digit's value for "0" to "9", 0 for every other key.
 int keyValue(const Key& key);
 bool isKey(const Key& key, char character);  // exactly that one character
+// The letter in either case: Y/N questions take both.
+bool isLetter(const Key& key, char capital);
+
+// Shows the cursor at (row, column), waits for one key, hides the cursor.
+Key readKeyAt(Console& console, int row, int column);
 
 // Line input. The result is the typed text, FIELD_ESCAPE or FIELD_RETURN.
 // The cursor stays shown; callers hide it.
@@ -67,8 +70,5 @@ std::string screenNumber(float value);
 // Writes `text` at (row, column).
 void writeAt(Console& console, int row, int column, const std::string& text);
 void writeAt(Console& console, int row, int column, int colour, const std::string& text);
-// Waits until one of the `accepted` keys comes, beeping at every other key;
-// returns the key.
-Key waitForKeyAmong(Console& console, const std::vector<Key>& accepted);
 
 }  // namespace mrv

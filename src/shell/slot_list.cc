@@ -16,11 +16,7 @@ void drawSlotList(Console& console, const std::vector<std::string>& texts) {
 
 Key readSlotKey(Console& console, const std::string& prompt, int cursorColumn) {
   writeAt(console, 22, 25, colours::NORMAL, prompt);
-  console.moveCursor(22, cursorColumn);
-  console.showCursor();
-  Key key = console.readKey();
-  console.hideCursor();
-  return key;
+  return readKeyAt(console, 22, cursorColumn);
 }
 
 bool isWayBack(const Key& key) {

@@ -31,7 +31,6 @@ class CapturePrinter : public PrinterPort {
   }
   int endJob(const std::string& title) override {
     jobTitles.push_back(title);
-    jobEnds.push_back(output.size());
     return 0;
   }
   int formFeeds() const {
@@ -43,7 +42,6 @@ class CapturePrinter : public PrinterPort {
   std::string output;
   int sends = 0;
   std::vector<std::string> jobTitles;
-  std::vector<size_t> jobEnds;
 
  private:
   int failError_ = 0;

@@ -31,8 +31,6 @@ class Printer {
   // Ends the current print run (see PrinterPort::endJob).
   void endJob(const std::string& title);
 
-  int column() const { return column_; }
-
  private:
   void send(const std::string& bytes);
 

@@ -17,7 +17,6 @@ void ScriptedTerminal::pressWhilePrinting(const Key& key) {
 }
 
 Key ScriptedTerminal::waitKey() {
-  ++waits_;
   if (keys_.empty()) throw ScriptEnded{};
   Key key = keys_.front();
   keys_.pop_front();

@@ -26,12 +26,9 @@ class ScriptedTerminal : public Terminal {
   void pressWhilePrinting(const Key& key);
 
   int beeps() const { return beeps_; }
-  void resetBeeps() { beeps_ = 0; }
   size_t keysLeft() const { return keys_.size(); }
   // The screen as it was last shown (each wait for a key shows it).
   const ScreenBuffer& lastShown() const { return shown_; }
-  // How many keys were waited for: a test can tell where a script stopped.
-  int waits() const { return waits_; }
 
   void show(const ScreenBuffer& screen) override { shown_ = screen; }
   Key waitKey() override;
@@ -43,7 +40,6 @@ class ScriptedTerminal : public Terminal {
   std::deque<Key> printingKeys_;
   ScreenBuffer shown_;
   int beeps_ = 0;
-  int waits_ = 0;
 };
 
 }  // namespace mrv
