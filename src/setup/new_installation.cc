@@ -41,13 +41,15 @@ const char* const STANDARD_COMMENTS[MAX_COMMENTS] = {
     "Please contact me for a conference",
 };
 
+struct WriteFailed {};
+
 // Failures here are reported on standard error; nothing waits for a key.
 class ReportingHandler : public ErrorHandler {
  public:
   explicit ReportingHandler(std::ostream& out) : out_(out) {}
   void handle(int error) override {
     out_ << "merivane: cannot write the data files (error " << error << ")\n";
-    throw error;
+    throw WriteFailed{};
   }
 
  private:
@@ -74,7 +76,7 @@ int makeNewInstallation(Disk& disk, std::ostream& messages) {
     saveSettings(files, settings);
     std::vector<std::string> names = dataFileNames();
     for (size_t i = 1; i < names.size(); ++i) writeFreeMarker(files, names[i]);
-  } catch (int) {
+  } catch (const WriteFailed&) {
     return 1;
   }
   messages << "merivane: new installation made: " << dataFileNames().size() << " data files\n";

@@ -80,5 +80,14 @@ TEST(NewInstallation, RefusesNamingTheFilesThatExistAndChangesNothing) {
   EXPECT_EQ(disk.writes, 0);
 }
 
+TEST(NewInstallation, AFailedWriteIsReportedWithAFailingStatus) {
+  MemoryDisk disk;
+  disk.failNextWrites(61);
+  std::ostringstream messages;
+  EXPECT_EQ(makeNewInstallation(disk, messages), 1);
+  EXPECT_NE(messages.str().find("error 61"), std::string::npos);
+  EXPECT_EQ(disk.writes, 0);
+}
+
 }  // namespace
 }  // namespace mrv
