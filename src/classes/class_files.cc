@@ -17,22 +17,32 @@ namespace {
 bool readHeading(RecordReader& reader, ClassRecord& record) {
   record.className = reader.readString();
   if (record.className == FREE_MARKER) return false;
-  for (int c = 1; c <= MAX_CATEGORIES; ++c) record.categoryName[c] = reader.readString();
-  for (int c = 1; c <= MAX_CATEGORIES; ++c) record.categoryWeight[c] = reader.readNumber();
+  readCategories(reader, record);
   return true;
 }
 
 }  // namespace
 
-// The fields are read in order whatever line they stand on, so both layouts
-// load alike. The record changes only once the whole file has been read: a
-// damaged file leaves it as it was.
+std::vector<Field> classHeadingFields(const ClassRecord& record) {
+  return {record.className,         record.categoryName[1],   record.categoryName[2],
+          record.categoryName[3],   record.categoryWeight[1], record.categoryWeight[2],
+          record.categoryWeight[3]};
+}
+
+void readCategories(RecordReader& reader, ClassRecord& record) {
+  for (int c = 1; c <= MAX_CATEGORIES; ++c) record.categoryName[c] = reader.readString();
+  for (int c = 1; c <= MAX_CATEGORIES; ++c) record.categoryWeight[c] = reader.readNumber();
+}
+
 std::vector<std::string> readClassTitles(DataFiles& files) {
   std::vector<std::string> titles;
   for (int n = 1; n <= MAX_CLASSES; ++n) titles.push_back(readClassTitle(files, n));
   return titles;
 }
 
+// The fields are read in order whatever line they stand on, so both layouts
+// load alike. The record changes only once the whole file has been read: a
+// damaged file leaves it as it was.
 bool loadClassFile(DataFiles& files, const std::string& classDigit, ClassRecord& record) {
   RecordReader reader = files.openForReading(classFileName(classDigit));
   ClassRecord loaded = record;
@@ -50,8 +60,7 @@ bool loadClassFile(DataFiles& files, const std::string& classDigit, ClassRecord&
 bool loadClassHeading(DataFiles& files, const std::string& classDigit, ClassRecord& record) {
   RecordReader reader = files.openForReading(classFileName(classDigit));
   ClassRecord loaded = record;
-  bool assigned = readHeading(reader, loaded);
-  if (!assigned) {
+  if (!readHeading(reader, loaded)) {
     record.className = FREE_MARKER;
     return false;
   }
@@ -62,9 +71,7 @@ bool loadClassHeading(DataFiles& files, const std::string& classDigit, ClassReco
 void writeNewClassFile(DataFiles& files, const std::string& classDigit,
                        const ClassRecord& record) {
   RecordWriter writer = files.openForWriting(classFileName(classDigit));
-  writer.writeRecord({record.className, record.categoryName[1], record.categoryName[2],
-                      record.categoryName[3], record.categoryWeight[1], record.categoryWeight[2],
-                      record.categoryWeight[3]});
+  writer.writeRecord(classHeadingFields(record));
   writer.writeRecord({record.studentCount});
   for (int i = 1; i <= studentCountOf(record); ++i) writer.writeRecord({record.studentName[i]});
   writer.close();
@@ -75,9 +82,9 @@ void saveClassFile(DataFiles& files, const std::string& fileName, const ClassRec
   for (int i = 1; i <= studentCountOf(record); ++i)
     if (record.studentName[i] != DELETED_STUDENT) kept.push_back(record.studentName[i]);
   RecordWriter writer = files.openForWriting(fileName);
-  writer.writeRecord({record.className, record.categoryName[1], record.categoryName[2],
-                      record.categoryName[3], record.categoryWeight[1], record.categoryWeight[2],
-                      record.categoryWeight[3], static_cast<double>(kept.size())});
+  std::vector<Field> firstLine = classHeadingFields(record);
+  firstLine.push_back(static_cast<double>(kept.size()));
+  writer.writeRecord(firstLine);
   for (const std::string& name : kept) writer.writeRecord({name});
   writer.close();
 }

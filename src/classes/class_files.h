@@ -14,6 +14,12 @@ namespace mrv {
 inline const std::string DELETED_STUDENT = "*****";
 inline const std::string FIRST_CATEGORY = "GRADES";
 
+// Fields 1 to 7 of a class file, which a report file holds as well: the
+// class name, the three category names and the three weights.
+std::vector<Field> classHeadingFields(const ClassRecord& record);
+// Reads fields 2 to 7, the categories and weights.
+void readCategories(RecordReader& reader, ClassRecord& record);
+
 // Empty texts, zero numbers.
 void clearClassRecord(ClassRecord& record);
 

@@ -1,5 +1,6 @@
 #include "deletion/delete_all_data.h"
 
+#include "classes/class_files.h"
 #include "shell/screen_kit.h"
 #include "storage/file_names.h"
 
@@ -38,7 +39,7 @@ void showProgress(Console& console, int classNumber, int reportNumber) {
 // done, so every file is erased before the next one is begun.
 void eraseClassesAndReports(Program& program) {
   for (int c = 1; c <= MAX_CLASSES; ++c) {
-    writeFreeMarker(program.files, classFileName(c));
+    writeFreeClassSlot(program.files, std::to_string(c));
     for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
       writeFreeMarker(program.files, reportFileName(c, r));
       showProgress(program.console, c, r);

@@ -87,8 +87,7 @@ void loadReportSet(DataFiles& files, const std::string& classDigit,
   for (int i = 1; i <= MAX_COMMENTS; ++i) settings.comments[i] = reader.readString();
 
   classRecord.className = reader.readString();
-  for (int c = 1; c <= MAX_CATEGORIES; ++c) classRecord.categoryName[c] = reader.readString();
-  for (int c = 1; c <= MAX_CATEGORIES; ++c) classRecord.categoryWeight[c] = reader.readNumber();
+  readCategories(reader, classRecord);
   int count = reader.readCount(MAX_STUDENTS);
   classRecord.studentCount = static_cast<float>(count);
   for (int i = 1; i <= count; ++i) readStudent(reader, classRecord.studentName[i], set.students[i]);
@@ -107,10 +106,7 @@ void saveReportSet(DataFiles& files, const ProgramState& state, bool incomplete)
                       settings.textLines[2], settings.textLines[3], settings.academicYear,
                       settings.telephone});
   for (int i = 1; i <= MAX_COMMENTS; ++i) writer.writeRecord({settings.comments[i]});
-  writer.writeRecord({classRecord.className, classRecord.categoryName[1],
-                      classRecord.categoryName[2], classRecord.categoryName[3],
-                      classRecord.categoryWeight[1], classRecord.categoryWeight[2],
-                      classRecord.categoryWeight[3]});
+  writer.writeRecord(classHeadingFields(classRecord));
   writer.writeRecord({classRecord.studentCount});
   for (int i = 1; i <= studentCountOf(classRecord); ++i)
     writeStudent(writer, classRecord.studentName[i], state.reportSet.students[i]);
