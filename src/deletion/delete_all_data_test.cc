@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_table.h"
-#include "shell/screen_loop.h"
 #include "storage/file_names.h"
 #include "testing/test_rig.h"
 
@@ -100,55 +98,23 @@ TEST(DeleteAllData, CreatesTheFilesWhenNoneExists) {
   EXPECT_EQ(rig.file("mrv3.dat"), settingsOfNoSchool());
 }
 
-// Records the order of the writes and fails once on one chosen file.
-struct FaultyDisk : MemoryDisk {
-  std::string failingFile;
-  std::vector<std::string> attempts;
-  int replace(const std::string& name, const std::string& bytes) override {
-    attempts.push_back(name);
-    if (name == failingFile) {
-      failingFile.clear();
-      return errors::DISK_NOT_READY;
-    }
-    return MemoryDisk::replace(name, bytes);
-  }
-};
-
-struct FaultyProgram {
-  FaultyDisk disk;
-  ScriptedTerminal terminal;
-  Console console{terminal};
-  ErrorTrap trap{console};
-  DataFiles files{disk, trap};
-  CapturePrinter printerPort;
-  Printer printer{printerPort, trap};
-  Program program{console, files, printer, {}};
-  void run() {
-    try {
-      runScreens(program, screenTable(), ScreenId::DeleteAllData);
-    } catch (const ScriptEnded&) {
-    }
-  }
-};
-
 TEST(DeleteAllData, ADiskFaultWritesTheSameFileAgainAfterAKey) {
-  FaultyProgram stopped;
-  stopped.disk.failingFile = "class3.R4";
+  TestRig stopped(false);
+  stopped.disk.failNextWriteOf("class3.R4", errors::DISK_NOT_READY);
   stopped.disk.put("class3.r4", "old report");
-  stopped.terminal.type("y");
-  stopped.run();
+  stopped.type("y");
+  stopped.run(ScreenId::DeleteAllData);
   // The script ran out at the trap's wait for a key, part-way.
-  const ScreenBuffer& screen = stopped.console.screen();
-  EXPECT_EQ(screen.textAt(25, 1, static_cast<int>(DISK_MESSAGE.size())), DISK_MESSAGE);
-  EXPECT_EQ(screen.textAt(20, 30, 11), " Class:  3 ");
-  EXPECT_EQ(screen.textAt(21, 30, 11), "Report:  3 ");
-  EXPECT_EQ(stopped.disk.contents("class3.R4"), "old report");
+  EXPECT_EQ(stopped.text(25, 1, static_cast<int>(DISK_MESSAGE.size())), DISK_MESSAGE);
+  EXPECT_EQ(stopped.text(20, 30, 11), " Class:  3 ");
+  EXPECT_EQ(stopped.text(21, 30, 11), "Report:  3 ");
+  EXPECT_EQ(stopped.file("class3.R4"), "old report");
 
-  FaultyProgram faulty;
+  TestRig faulty(false);
   faulty.disk.put("mrv3.dat", settingsOfNoSchool());
-  faulty.disk.failingFile = "class3.R4";
-  faulty.terminal.type("yx");
-  faulty.run();
+  faulty.disk.failNextWriteOf("class3.R4", errors::DISK_NOT_READY);
+  faulty.type("yx");
+  faulty.run(ScreenId::DeleteAllData);
   std::vector<std::string> expected;
   for (int c = 1; c <= 5; ++c) {
     expected.push_back(classFileName(c));
@@ -157,11 +123,11 @@ TEST(DeleteAllData, ADiskFaultWritesTheSameFileAgainAfterAKey) {
       if (c == 3 && r == 4) expected.push_back(reportFileName(c, r));
     }
   }
-  EXPECT_EQ(faulty.disk.attempts, expected);
-  EXPECT_EQ(faulty.terminal.beeps(), 1);
-  EXPECT_EQ(faulty.disk.contents("class3.R4"), FREE_MARKER_FILE);
-  EXPECT_EQ(faulty.disk.contents("mrv3.dat"), settingsOfNoSchool());
-  EXPECT_EQ(faulty.console.screen().textAt(7, 20, 9), "Main Menu");
+  EXPECT_EQ(faulty.disk.writeAttempts, expected);
+  EXPECT_EQ(faulty.beeps(), 1);
+  EXPECT_EQ(faulty.file("class3.R4"), FREE_MARKER_FILE);
+  EXPECT_EQ(faulty.file("mrv3.dat"), settingsOfNoSchool());
+  EXPECT_EQ(faulty.text(7, 20, 9), "Main Menu");
 }
 
 }  // namespace

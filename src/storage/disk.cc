@@ -119,6 +119,11 @@ int MemoryDisk::read(const std::string& name, std::string* bytes) {
 }
 
 int MemoryDisk::replace(const std::string& name, const std::string& bytes) {
+  writeAttempts.push_back(name);
+  if (!failingFile_.empty() && lowerCase(name) == failingFile_) {
+    failingFile_.clear();
+    return failingFileError_;
+  }
   if (writeFailures_ > 0) {
     --writeFailures_;
     return writeError_;

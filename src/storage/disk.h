@@ -4,8 +4,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace mrv {
+
+std::string lowerCase(std::string text);
 
 struct Disk {
   virtual ~Disk() = default;
@@ -53,6 +56,12 @@ class MemoryDisk : public Disk {
 
   // The next `count` writes (or reads) fail with `error` and change nothing.
   void failNextWrites(int error, int count = 1) { writeError_ = error, writeFailures_ = count; }
+  // The next write of that one file fails with `error`.
+  void failNextWriteOf(const std::string& name, int error) {
+    failingFile_ = lowerCase(name), failingFileError_ = error;
+  }
+  // Every write tried, in order, failed ones included.
+  std::vector<std::string> writeAttempts;
   void failNextReads(int error, int count = 1) { readError_ = error, readFailures_ = count; }
   int writes = 0;
   int reads = 0;
@@ -64,9 +73,10 @@ class MemoryDisk : public Disk {
   };
   std::map<std::string, Entry> files_;  // keyed by the name in small letters
   int writeError_ = 0, writeFailures_ = 0;
+  std::string failingFile_;
+  int failingFileError_ = 0;
   int readError_ = 0, readFailures_ = 0;
 };
 
-std::string lowerCase(std::string text);
 
 }  // namespace mrv
