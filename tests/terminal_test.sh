@@ -40,6 +40,20 @@ wait_for_exit
 wait_for "You are missing a necessary file. Please check disk and manual"
 [ "$(tmux_ display -p -t t '#{alternate_on}')" = 0 ] || fail "terminal not restored after the stop"
 
+# A window smaller than 80x25 asks to be made larger; keys typed there do
+# nothing, and the screen comes back whole when the window is large enough.
+start "$work/data"
+wait_for "Please enter Todays Date"
+tmux_ resize-window -t t -x 70 -y 20
+wait_for "Please make this window larger."
+tmux_ send-keys -t t "Jan" Enter
+sleep 0.3
+tmux_ resize-window -t t -x 80 -y 25
+wait_for "Please enter Todays Date"
+tmux_ capture-pane -p -t t | grep -qF "Month Abbrev [   ]" || fail "keys typed while too small were taken"
+tmux_ send-keys -t t Escape
+wait_for_exit
+
 # SIGTERM gives the terminal back too.
 start "$work/data"
 wait_for "Please enter Todays Date"
