@@ -26,7 +26,9 @@ void ErrorTrap::handle(int error) {
   const int row = console_.screen().cursorRow;
   const int column = console_.screen().cursorColumn;
   console_.beep();
-  if (isPrinterError(error)) {
+  // Error 57 belongs to both groups; its disk message replaces the printer
+  // message whole, leaving no tail of the longer text beside it.
+  if (isPrinterError(error) && !isDiskError(error)) {
     console_.moveCursor(25, 1);
     console_.write(PRINTER_MESSAGE);
   }

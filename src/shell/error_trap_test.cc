@@ -35,7 +35,8 @@ TEST(ErrorTrap, ShowsTheGroupsMessageWaitsAndBlanksColumns1To75) {
     trap.handle(c.error);
     const ScreenBuffer& seen = terminal.lastShown();
     std::string expected = c.message.empty() ? std::string(75, ' ') : c.message;
-    EXPECT_EQ(seen.textAt(25, 1, static_cast<int>(expected.size())), expected) << c.error;
+    expected.resize(75, ' ');
+    EXPECT_EQ(seen.textAt(25, 1, 75), expected) << c.error;
     if (!c.message.empty()) {
       EXPECT_EQ(seen.at(25, 1).colour, 12) << "the current colour";
     }
