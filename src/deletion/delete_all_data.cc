@@ -33,6 +33,9 @@ void showProgress(Console& console, int classNumber, int reportNumber) {
   console.writeLine(" Class: " + screenNumber(static_cast<float>(classNumber)));
   console.moveCursor(21, 30);
   console.writeLine("Report: " + screenNumber(static_cast<float>(reportNumber)));
+  // Nothing waits for a key until the erasing is over, so the screen is
+  // pushed out here for the user to watch it go.
+  console.refresh();
 }
 
 // A write that fails goes to the error trap and is tried again until it is

@@ -80,6 +80,11 @@ TEST(DeleteAllData, EraseShowsItsProgressAndLeavesOnlyFreeMarkers) {
     EXPECT_EQ(rig.row(21), std::string(29, ' ') + "Report:  8 " + std::string(40, ' '));
     EXPECT_EQ(rig.colourAt(20, 30), 7);
     EXPECT_EQ(rig.colourAt(21, 38), 7);
+    // The user sees the erasing go on, not only the warning.
+    const ScreenBuffer& shown = rig.terminal.lastShown();
+    EXPECT_EQ(shown.textAt(16, 30, 27), "Deleting Data. Please Wait.");
+    EXPECT_EQ(shown.textAt(20, 30, 11), " Class:  5 ");
+    EXPECT_EQ(shown.textAt(21, 30, 11), "Report:  8 ");
     EXPECT_EQ(rig.disk.writes, writesBefore + 45);
     for (const std::string& name : classAndReportFiles())
       EXPECT_EQ(rig.file(name), FREE_MARKER_FILE) << name;
