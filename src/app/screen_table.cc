@@ -57,8 +57,8 @@ const ScreenEntry SCREENS[] = {
     {ScreenId::PrintAnother, PrintAnotherPrompt},
     {ScreenId::PrintWholeClass, PrintWholeClassScreen},
     {ScreenId::PrintSummary, PrintSummaryScreen},
-    {ScreenId::QuickReportStart, QuickReportStartScreen},
-    {ScreenId::QuickReportPrint, QuickReportPrintScreen},
+    {ScreenId::QuickReportStart, startQuickReport},
+    {ScreenId::QuickReportPrint, printQuickReport},
 };
 
 }  // namespace

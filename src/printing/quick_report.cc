@@ -18,7 +18,7 @@ ScreenId leaveQuickReport(ProgramState& state) {
 
 // The page shows today's date and the current settings; the class, its
 // categories and weights stay those of the loaded set.
-ScreenId QuickReportStartScreen(Program& program) {
+ScreenId startQuickReport(Program& program) {
   Console& console = program.console;
   ProgramState& state = program.state;
   state.reportSet.students[0] = StudentReport{};
@@ -37,7 +37,7 @@ ScreenId QuickReportStartScreen(Program& program) {
   return ScreenId::ReportEntry;
 }
 
-ScreenId QuickReportPrintScreen(Program& program) {
+ScreenId printQuickReport(Program& program) {
   ProgramState& state = program.state;
   if (askPrinterReady(program.console) == keys::ESCAPE) return leaveQuickReport(state);
   program.console.refresh();

@@ -8,8 +8,8 @@
 namespace mrv {
 
 // Asks for the name and hands student 0 to the entry screen.
-ScreenId QuickReportStartScreen(Program& program);
+ScreenId startQuickReport(Program& program);
 // After the entry is confirmed: the printer-ready prompt and the page.
-ScreenId QuickReportPrintScreen(Program& program);
+ScreenId printQuickReport(Program& program);
 
 }  // namespace mrv
