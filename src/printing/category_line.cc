@@ -7,16 +7,28 @@ namespace mrv {
 
 float printCategoryLine(PrintSteps& out, const CategoryLineLayout& layout,
                         const ClassRecord& record, const StudentReport& report, int category) {
-  out.piece(layout.nameColumn, record.categoryName[category]);
+  LineText whole;
+  auto send = [&](int column, const std::string& text) {
+    if (layout.sentInPieces)
+      out.piece(column, text);
+    else
+      whole.at(column, text);
+  };
+  send(layout.nameColumn, record.categoryName[category]);
   if (layout.showsWeight && category > 1)
-    out.piece(12, formatWithTemplate("(###%):", {record.categoryWeight[category]}));
+    send(12, formatWithTemplate("(###%):", {record.categoryWeight[category]}));
   for (int slot = 1; slot <= MAX_GRADES; ++slot) {
     const std::string& grade = report.grades[category][slot];
-    if (!grade.empty()) out.piece(6 * slot + layout.gradeOffset, grade);
+    if (!grade.empty()) send(6 * slot + layout.gradeOffset, grade);
   }
   const float average = categoryAverage(report, category);
-  out.moveTo(layout.averageColumn);
-  out.line(formatWithTemplate(layout.averageTemplate, {average}));
+  const std::string averageText = formatWithTemplate(layout.averageTemplate, {average});
+  if (layout.sentInPieces) {
+    out.moveTo(layout.averageColumn);
+    out.line(averageText);
+  } else {
+    out.line(whole.at(layout.averageColumn, averageText));
+  }
   return average;
 }
 

@@ -1,6 +1,6 @@
 // One line of grades for a category, as the report page and the summary
 // print it: the name, (on the page) the weight, each grade at its column,
-// then the average. Sent in pieces, so that F10 can stop between them.
+// then the average.
 #pragma once
 
 #include <string>
@@ -16,6 +16,9 @@ struct CategoryLineLayout {
   int gradeOffset;   // grade slot k stands at column 6k + gradeOffset
   int averageColumn;
   std::string averageTemplate;
+  // The page sends the line in pieces, so that F10 can stop between them;
+  // the summary finishes every line it has begun.
+  bool sentInPieces;
 };
 
 // Prints the line and returns the category's average.

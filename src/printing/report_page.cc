@@ -56,7 +56,7 @@ void printHead(PrintSteps& out, const ProgramState& state, int student) {
   out.emptyLines(2);
 }
 
-const CategoryLineLayout PAGE_CATEGORY_LINE{1, true, 14, 66, "Average: ###.#"};
+const CategoryLineLayout PAGE_CATEGORY_LINE{1, true, 14, 66, "Average: ###.#", true};
 
 void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentReport& report) {
   const int inUse = categoriesInUse(record);

@@ -23,7 +23,7 @@ void printSummaryHead(PrintSteps& out, const ProgramState& state) {
   out.emptyLines(2);
 }
 
-const CategoryLineLayout SUMMARY_CATEGORY_LINE{3, false, 10, 63, "AVERAGE: ###.#"};
+const CategoryLineLayout SUMMARY_CATEGORY_LINE{3, false, 10, 63, "AVERAGE: ###.#", false};
 
 // Category line 1 is printed even when no category is in use. A named
 // second category brings its line (and the third's, when named) and the
@@ -36,10 +36,9 @@ void printSummaryGrades(PrintSteps& out, const ClassRecord& record,
   averages[2] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, 2);
   if (!record.categoryName[3].empty())
     averages[3] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, 3);
-  out.moveTo(54);
-  out.line(formatWithTemplate(
-      "WEIGHTED AVERAGE: ###.#",
-      {weightedAverage(record, averages[1], averages[2], averages[3])}));
+  out.line(LineText().at(
+      54, formatWithTemplate("WEIGHTED AVERAGE: ###.#",
+                             {weightedAverage(record, averages[1], averages[2], averages[3])})));
 }
 
 void printSummaryBlock(PrintSteps& out, const ProgramState& state, int student) {

@@ -109,6 +109,26 @@ TEST(Summary, CategoryLinesAndWeightedAverage) {
   }
 }
 
+TEST(Summary, F10DuringACategoryLineLetsTheLineFinish) {
+  FixtureSet set;
+  set.students = {{.name = "Casey Dunmore", .grades = {{"85", "90", "77", "92"}}},
+                  {.name = "Jordan Ellery", .grades = {{"100"}}}};
+  TestRig rig;
+  putInMemory(set, rig.program.state);
+  CapturePrinter& port = rig.printerPort;
+  bool pressed = false;
+  port.afterSend = [&] {
+    if (!pressed && port.output.find("GRADES") != std::string::npos) {
+      rig.terminal.pressWhilePrinting(keys::F10);
+      pressed = true;
+    }
+  };
+  EXPECT_EQ(printSummary(rig.program), PageOutcome::Cancelled);
+  const std::string gradeLine = placed({{3, "GRADES"}, {16, "85"}, {22, "90"}, {28, "77"},
+                                        {34, "92"}, {63, "AVERAGE:  86.0"}});
+  EXPECT_TRUE(port.output.ends_with("Casey Dunmore\n" + gradeLine + "\n\f\n")) << port.output;
+}
+
 // Whole classes run on continuous paper: one form feed, at the end.
 TEST(Summary, FullClassHasNoPageBreaks) {
   FixtureSet set;
