@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs the real program in a real terminal (tmux): types a date, checks the
 # main menu's text and colours, ends with 9 and checks the exit status and
-# that the terminal was given back. Also the missing-file stop and SIGTERM.
+# that the terminal was given back. Also the missing-file stop, a window too
+# small, terminals that cannot be used, and SIGTERM.
 set -u
 binary="$1"
 work="$(mktemp -d /tmp/merivane-tmux-XXXXXX)"
@@ -53,6 +54,18 @@ wait_for "Please enter Todays Date"
 tmux_ capture-pane -p -t t | grep -qF "Month Abbrev [   ]" || fail "keys typed while too small were taken"
 tmux_ send-keys -t t Escape
 wait_for_exit
+
+# A terminal that cannot run a full-screen program is refused in words.
+for type in dumb no-such-terminal; do
+  message="$(cd "$work/data" && TERM=$type ASAN_OPTIONS=detect_leaks=0 "$binary" </dev/null 2>&1 >/dev/null)"
+  status=$?
+  [ "$status" = 1 ] || fail "TERM=$type: exit status $status, not 1"
+  case "$type:$message" in
+    dumb:*"cannot place the cursor"*) ;;
+    no-such-terminal:*'"no-such-terminal" is not known'*) ;;
+    *) fail "TERM=$type: message was: $message" ;;
+  esac
+done
 
 # SIGTERM gives the terminal back too.
 start "$work/data"

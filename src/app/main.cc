@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
   }
   try {
     return run(line);
+  } catch (const mrv::TerminalUnusable& error) {
+    std::cerr << "merivane: " << error.what() << "\n";
+    return 1;
   } catch (const std::exception& error) {
     mrv::CursesTerminal::restore();
     std::cerr << "merivane: stopped by an internal error: " << error.what() << "\n";

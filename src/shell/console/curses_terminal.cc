@@ -6,7 +6,9 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "shell/console/cp437.h"
 
@@ -31,14 +33,43 @@ bool tooSmall() { return LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS; }
 
 Key scanKey(int scanCode) { return extendedKey(static_cast<unsigned char>(scanCode)); }
 
+std::string terminalType() {
+  const char* type = std::getenv("TERM");
+  return type ? type : "";
+}
+
+std::string unknownTerminalMessage() {
+  const std::string type = terminalType();
+  if (type.empty()) return "TERM is not set; set it to your terminal's type";
+  return "the terminal type \"" + type + "\" is not known here; set TERM to your terminal's type";
+}
+
+// Every screen is drawn by placing the cursor; a terminal that cannot do it
+// would show a scrolling mess, so the program refuses to start there.
+bool canPlaceCursor() {
+  char name[] = "cup";
+  const char* capability = tigetstr(name);
+  return capability != nullptr && capability != reinterpret_cast<char*>(-1);
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
   setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   set_escdelay(25);
-  initscr();
+  // newterm, unlike initscr, reports an unknown terminal type instead of
+  // ending the program from inside the library.
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) throw TerminalUnusable(unknownTerminalMessage());
+  set_term(screen);
   active = 1;
+  if (!canPlaceCursor()) {
+    restore();
+    throw TerminalUnusable("this terminal (TERM=" + terminalType() +
+                           ") cannot place the cursor; please run Merivane in a "
+                           "full-screen terminal");
+  }
   for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) signal(s, onFatalSignal);
   raw();
   noecho();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 
 #include "shell/console/keys.h"
 #include "shell/console/screen_buffer.h"
@@ -12,6 +13,12 @@ namespace mrv {
 
 // The keyboard went away (the terminal was closed): the run cannot go on.
 struct TerminalClosed {};
+
+// The terminal cannot run a full-screen program (an unknown type, or one that
+// cannot place the cursor); what() says so in words for the user.
+struct TerminalUnusable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 struct Terminal {
   virtual ~Terminal() = default;
