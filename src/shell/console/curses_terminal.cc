@@ -70,7 +70,10 @@ CursesTerminal::CursesTerminal() {
                            ") cannot place the cursor; please run Merivane in a "
                            "full-screen terminal");
   }
-  for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) signal(s, onFatalSignal);
+  // Ending signals and crashes alike give the terminal back before the
+  // default action runs.
+  for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+    signal(s, onFatalSignal);
   raw();
   noecho();
   nonl();
