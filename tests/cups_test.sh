@@ -31,7 +31,9 @@ grades() { printf '"%s","",""\n' "$@" | head -8; for _ in $(seq $((8 - $#))); do
 } | sed 's/$/\r/' > class1.R1
 printf '\032' >> class1.R1
 
-before="$(ls "$pdf_dir" 2>/dev/null | wc -l)"
+# A PDF written after this stamp is this run's (a reused job number makes
+# cups-pdf replace an older file of the same name).
+touch "$work/stamp"
 start "$work" --printer "lp:$queue"
 wait_for "Please enter Todays Date"
 tmux_ send-keys -t t "Jan" Enter "5" Enter "1994" Enter
@@ -58,8 +60,9 @@ wait_for_exit
 # The job goes through the scheduler and the PDF back end.
 pdf=""
 for _ in $(seq 300); do
-  if [ "$(ls "$pdf_dir" 2>/dev/null | wc -l)" -gt "$before" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
-    pdf="$(ls -t "$pdf_dir"/*.pdf | head -1)"
+  newest="$(find "$pdf_dir" -maxdepth 1 -name '*.pdf' -newer "$work/stamp" 2>/dev/null | head -1)"
+  if [ -n "$newest" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
+    pdf="$newest"
     break
   fi
   sleep 0.2
