@@ -147,5 +147,25 @@ TEST_F(WholeDay, FromSetUpToPrintedPages) {
   EXPECT_EQ(rig.run(ScreenId::ReportEntryStart), TestRig::Ended::ProgramEnded);
 }
 
+TEST_F(WholeDay, AQuickReportCutShortLeavesNoQuickModeBehind) {
+  step(ScreenId::MainMenu, "21Art\rDee\r\r9" "311A\r\r\rY\x1b" "411");
+  EXPECT_EQ(rig.text(8, 38, 17), "From : Jan 5,1994");
+  CapturePrinter& port = rig.printerPort;
+  port.afterSend = [&] {
+    if (port.output.ends_with("PROGRESS REPORT\n")) rig.terminal.pressWhilePrinting(keys::F10);
+  };
+  step(ScreenId::PrintMenu, "4Pat\r\r\r\rY ");
+  EXPECT_TRUE(port.output.ends_with("PROGRESS REPORT\n\f\n"));
+  EXPECT_EQ(rig.text(10, 20, 12), "Report Dates");
+  EXPECT_EQ(rig.program.state.printControl.quickReportMode, 0);
+
+  // A new set entered next asks the A/R/S question of its first student.
+  step(ScreenId::PrintReportChoice, "\x1b\x1b" "312");
+  step(ScreenId::ContinueReports, "\x1b" "1");
+  EXPECT_EQ(rig.text(16, 1, 77),
+            "Art                  # 1  of 1    Student  [Dee                      ](A/R/S)");
+  EXPECT_EQ(rig.file("class1.R2"), fileOf({"\"UNASSIGNED\""}));
+}
+
 }  // namespace
 }  // namespace mrv
