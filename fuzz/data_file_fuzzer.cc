@@ -1,0 +1,149 @@
+// Feeds arbitrary bytes to the program as one of its data files and drives
+// the screens with arbitrary keys, looking for crashes, hangs and undefined
+// behaviour (run it under the address and undefined-behaviour sanitizers).
+//
+// Input: byte 0 picks the file that receives the bytes, byte 1 the number of
+// keys that follow, each key byte picks one key of a small alphabet, and the
+// rest is the file. The other files on the disk hold a small healthy school.
+// After the keys, a fixed tail of keys that backs out of any screen must reach
+// the main menu and end the program: a screen that keeps the user from it is
+// reported as stuck.
+//
+// FUZZ_KIND chooses the kind of file: 0 settings, 1 class, 2 report.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/screen_table.h"
+#include "shell/screen_loop.h"
+#include "testing/test_rig.h"
+
+#ifndef FUZZ_KIND
+#define FUZZ_KIND 0
+#endif
+
+namespace mrv {
+namespace {
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::vector<std::string> settingsLines() {
+  std::vector<std::string> lines{
+      "\"Hill School\",\"Ms Grey\",\"Text 1\",\"Text 2\",\"Text 3\",\"1993-94\",\"555-0101\""};
+  for (int i = 1; i <= MAX_COMMENTS; ++i) lines.push_back(quoted("Comment " + std::to_string(i)));
+  return lines;
+}
+
+std::vector<std::string> reportLines(const std::string& date, const std::string& classLine,
+                                     const std::vector<std::string>& students,
+                                     const std::vector<std::string>& statuses) {
+  std::vector<std::string> lines = settingsLines();
+  lines[0] = quoted(date) + "," + lines[0];
+  lines.push_back(classLine);
+  lines.push_back(std::to_string(students.size()));
+  for (size_t i = 0; i < students.size(); ++i) {
+    lines.push_back(quoted(students[i]) + "," + quoted(statuses[i]));
+    if (statuses[i] != "A") continue;
+    lines.push_back(quoted("*0*000000000000000000000000*"));
+    lines.push_back("\"90\",\"80\",\"\"");
+    lines.push_back("\"70\",\"\",\"\"");
+    for (int k = 3; k <= MAX_GRADES; ++k) lines.push_back("\"\",\"\",\"\"");
+    lines.push_back("\"Good term\",\"\"");
+  }
+  return lines;
+}
+
+const std::string CLASS1_HEADING = "\"Math 7\",\"Tests\",\"Homework\",\"\",60,40,0";
+const std::string CLASS2_HEADING = "\"Art\",\"GRADES\",\"\",\"\",100,0,0";
+
+void putHealthySchool(MemoryDisk& disk) {
+  disk.put("mrv3.dat", fileOf(settingsLines()));
+  disk.put("class1", fileOf({CLASS1_HEADING, "3", "\"Ann\"", "\"Bo, Jr\"", "\"Cy\""}));
+  disk.put("class2", fileOf({CLASS2_HEADING + ",2", "\"Di\"", "\"Ed\""}));
+  disk.put("class1.R1", fileOf(reportLines("Jan 4,1994", CLASS1_HEADING, {"Ann", "Bo, Jr", "Cy"},
+                                           {"A", "A", "R"})));
+  disk.put("class1.R2", fileOf(reportLines("INC Jan 4,1994", CLASS1_HEADING,
+                                           {"Ann", "Bo, Jr", "Cy"}, {"A", "", ""})));
+  disk.put("class2.R1",
+           fileOf(reportLines("Dec 1,1993", CLASS2_HEADING, {"Di", "Ed"}, {"R", "A"})));
+}
+
+std::string targetFile(unsigned char selector) {
+  switch (FUZZ_KIND) {
+    case 0: return "mrv3.dat";
+    case 1: return "class" + std::to_string(1 + selector % 3);
+    default: {
+      const char* const names[] = {"class1.R1", "class1.R2", "class1.R3", "class2.R1"};
+      return names[selector % 4];
+    }
+  }
+}
+
+Key keyOf(unsigned char byte) {
+  static const Key alphabet[] = {
+      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+      keys::ESCAPE, keys::ENTER, keys::SPACE, "Y", "N", "A", "R", "S", "y", keys::BACKSPACE,
+      keys::F10, "x", "Z", keys::UP, keys::DOWN, "*", "-", ".", "n", "a", "r", "s"};
+  return alphabet[byte % (sizeof alphabet / sizeof alphabet[0])];
+}
+
+// Backs out of whatever screen the keys left: ESC leaves fields and menus,
+// N refuses questions, Y agrees to cancelling, Enter answers prompts that
+// wait for any key, and 9 leaves menus and ends the program from the main
+// menu.
+void pressWayOut(TestRig& rig) {
+  const std::vector<Key> round{keys::ESCAPE, keys::ESCAPE, "N", keys::ESCAPE,
+                               "Y",          keys::ENTER,  "9"};
+  for (int i = 0; i < 20; ++i) rig.terminal.press(round);
+}
+
+[[noreturn]] void fail(const char* what, const TestRig& rig) {
+  std::fprintf(stderr, "FAULT: %s\n", what);
+  const ScreenBuffer& screen = rig.terminal.lastShown();
+  for (int row = 1; row <= SCREEN_ROWS; ++row)
+    std::fprintf(stderr, "|%s|\n", screen.rowText(row).c_str());
+  std::abort();
+}
+
+void runOne(const unsigned char* data, size_t size) {
+  if (size < 2) return;
+  TestRig rig;
+  putHealthySchool(rig.disk);
+  const std::string name = targetFile(data[0]);
+  size_t keyCount = data[1];
+  size_t at = 2;
+  for (; at < size && keyCount > 0; ++at, --keyCount) rig.press(keyOf(data[at]));
+  rig.disk.put(name, std::string(reinterpret_cast<const char*>(data + at), size - at));
+  // To see where a seed's keys lead: MERIVANE_FUZZ_SHOW=1 shows the screen
+  // as the keys leave it.
+  const bool show = std::getenv("MERIVANE_FUZZ_SHOW") != nullptr;
+  if (!show) pressWayOut(rig);
+
+  TestRig::Ended ended = rig.run(ScreenId::MainMenu);
+  if (show) {
+    const ScreenBuffer& screen = rig.terminal.lastShown();
+    for (int row = 1; row <= SCREEN_ROWS; ++row)
+      std::fprintf(stderr, "|%s|\n", screen.rowText(row).c_str());
+    std::fprintf(stderr, "printed %zu bytes, %d beeps\n", rig.printerPort.output.size(),
+                 rig.beeps());
+    return;
+  }
+  if (ended == TestRig::Ended::ProgramStopped) {
+    // Only a settings file that cannot be read may end the program.
+    if (FUZZ_KIND != 0 || rig.exitStatus != 1 ||
+        rig.stopMessage.find("mrv3.dat") == std::string::npos)
+      fail("the program stopped", rig);
+    return;
+  }
+  if (ended == TestRig::Ended::ScriptRanOut) fail("stuck: the way out did not end the program", rig);
+}
+
+}  // namespace
+}  // namespace mrv
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+  mrv::runOne(data, size);
+  return 0;
+}
