@@ -109,6 +109,7 @@ TEST(ClassFiles, DamagedFilesAreReportedAndLeaveTheRecordAlone) {
       fileOf({"\"Math\",\"GRADES\",\"\",\"\",100,0,0,3", "\"A\"", "\"B\""}),  // names run out
       fileOf({"\"Math\",\"GRADES\",\"\""}),                                // fields run out
       fileOf({"\"Math\",\"GRADES\",\"\",\"\",lots,0,0,0"}),               // weight not a number
+      fileOf({"\"Math\",\"GRADES\",\"\",\"\",1e39,0,0,0"}),               // weight out of range
       std::string(),                                                       // empty file
   };
   for (const std::string& bytes : cases) {

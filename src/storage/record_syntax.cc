@@ -1,5 +1,6 @@
 #include "storage/record_syntax.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "storage/number_text.h"
@@ -74,7 +75,10 @@ bool RecordParser::readNumber(float* value) {
   while (position_ < end_ && (peek() == '\n' || peek() == ' ')) ++position_;
   if (position_ >= end_) return false;
   std::string text;
-  while (position_ < end_ && peek() != ',' && peek() != ' ' && !atLineEnd()) {
+  // An LF ends a number even in a file with CR LF line ends, so that a line
+  // another tool ended with LF alone still reads; it belongs to no item.
+  while (position_ < end_ && peek() != ',' && peek() != ' ' && peek() != '\n' &&
+         !atLineEnd()) {
     text += peek();
     ++position_;
   }
@@ -84,9 +88,12 @@ bool RecordParser::readNumber(float* value) {
     return false;
   const char* begin = text.c_str();
   char* stop = nullptr;
-  double number = std::strtod(begin, &stop);
+  float number = std::strtof(begin, &stop);
   if (stop != begin + text.size()) return false;
-  *value = static_cast<float>(number);
+  // A value too large for a single-precision number is as unreadable as
+  // one that is not a number at all.
+  if (!std::isfinite(number)) return false;
+  *value = number;
   return true;
 }
 

@@ -52,6 +52,22 @@ TEST(RecordSyntax, ReadsNumbersAndRefusesWhatIsNotOne) {
   }
   EXPECT_FALSE(parser.readNumber(&value));  // "abc"
   EXPECT_FALSE(parser.readNumber(&value));  // nothing left
+  for (const char* text : {"1e39", "-1E+39", "nan", "inf", "-", ".", "1e", "0x10", "5,"}) {
+    RecordParser odd(text);
+    EXPECT_EQ(odd.readNumber(&value), std::string(text) == "5,") << text;
+  }
+}
+
+TEST(RecordSyntax, ALineEndedByLfAloneAmongCrLfLinesStillEndsItsNumber) {
+  RecordParser parser("100,0,0\n3\r\n\"Ann\"\r\n");
+  float value = 0;
+  for (float expected : {100.0f, 0.0f, 0.0f, 3.0f}) {
+    ASSERT_TRUE(parser.readNumber(&value));
+    EXPECT_EQ(value, expected);
+  }
+  std::string text;
+  ASSERT_TRUE(parser.readString(&text));
+  EXPECT_EQ(text, "Ann");
 }
 
 TEST(RecordSyntax, NumbersAndStringsMixAsInAClassFile) {
