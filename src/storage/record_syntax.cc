@@ -7,6 +7,10 @@
 
 namespace mrv {
 
+namespace {
+const std::string UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+}  // namespace
+
 Field::Field(double number) : encoded(numberText(static_cast<float>(number))) {}
 
 std::string encodeRecord(const std::vector<Field>& fields) {
@@ -22,6 +26,10 @@ RecordParser::RecordParser(const std::string& bytes) : bytes_(bytes) {
   size_t mark = bytes_.find(END_OF_FILE_MARK);
   end_ = mark == std::string::npos ? bytes_.size() : mark;
   lfOnly_ = bytes_.find('\r') == std::string::npos;
+  // Some editors start a text file with the UTF-8 byte order mark; no file
+  // this program writes begins with it, so it is no part of the first item.
+  if (bytes_.starts_with(UTF8_BYTE_ORDER_MARK))
+    position_ = UTF8_BYTE_ORDER_MARK.size();
 }
 
 void RecordParser::skipBlanks() {

@@ -28,6 +28,12 @@ TEST(RecordSyntax, ReadsItemsWhateverTheLineBreaks) {
   EXPECT_EQ(allStrings("\"a\",\"b\",\"c\"\n\"d\"\n\"e\"\n"), expected);
 }
 
+TEST(RecordSyntax, AByteOrderMarkBeforeTheFirstItemIsSkipped) {
+  EXPECT_EQ(allStrings("\xEF\xBB\xBF\"UNASSIGNED\"\r\n\x1a"),
+            (std::vector<std::string>{"UNASSIGNED"}));
+  EXPECT_EQ(allStrings("\xEF\xBB\xBFplain\n"), (std::vector<std::string>{"plain"}));
+}
+
 TEST(RecordSyntax, QuotedTextKeepsCommasBlanksAndLineEnds) {
   EXPECT_EQ(allStrings("\"Smith, John\",\"  x \"\r\n"),
             (std::vector<std::string>{"Smith, John", "  x "}));
