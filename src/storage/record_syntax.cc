@@ -69,8 +69,11 @@ bool RecordParser::readString(std::string* text) {
     return true;
   }
   while (position_ < end_ && (peek() == ' ' || peek() == '\t')) ++position_;
+  // A text in memory never holds a double quote, since it could not be
+  // written back without splitting the item; another tool's unquoted item
+  // may, and its quotes become apostrophes.
   while (position_ < end_ && peek() != ',' && !atLineEnd()) {
-    if (peek() != '\n') *text += peek();
+    if (peek() != '\n') *text += peek() == '"' ? '\'' : peek();
     ++position_;
   }
   consumeSeparator();

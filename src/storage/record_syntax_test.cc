@@ -45,6 +45,13 @@ TEST(RecordSyntax, UnquotedTextLosesOuterBlanksAndStopsAtCommaOrLineEnd) {
             (std::vector<std::string>{"plain text", "next", "last"}));
 }
 
+// Written back with its quotes, such a text would become two items.
+TEST(RecordSyntax, QuotesInsideUnquotedTextReadAsApostrophes) {
+  std::vector<std::string> items = allStrings("Hill \"North\" School,\"next\"\r\n");
+  EXPECT_EQ(items, (std::vector<std::string>{"Hill 'North' School", "next"}));
+  EXPECT_EQ(allStrings(encodeRecord({items[0], items[1]})), items);
+}
+
 TEST(RecordSyntax, NothingAfterByte26IsRead) {
   EXPECT_EQ(allStrings("\"a\"\r\n\x1a\"b\"\r\n"), (std::vector<std::string>{"a"}));
 }
