@@ -18,6 +18,7 @@
 
 #include "app/screen_table.h"
 #include "shell/screen_loop.h"
+#include "storage/record_syntax.h"
 #include "testing/test_rig.h"
 
 #ifndef FUZZ_KIND
@@ -99,6 +100,79 @@ void pressWayOut(TestRig& rig) {
   for (int i = 0; i < 20; ++i) rig.terminal.press(round);
 }
 
+// The items of a file the program wrote, in the order its layout gives
+// them; a text that split into two items, or a number that does not read
+// back, shows up as a file that does not match.
+class LayoutCheck {
+ public:
+  explicit LayoutCheck(const std::string& bytes) : parser_(bytes) {}
+  bool text(std::string* value = nullptr) {
+    std::string read;
+    if (!parser_.readString(&read)) return ok_ = false;
+    if (value) *value = read;
+    return ok_;
+  }
+  bool texts(int count) {
+    for (int i = 0; i < count; ++i) text();
+    return ok_;
+  }
+  bool number(float* value = nullptr) {
+    float read = 0;
+    if (!parser_.readNumber(&read)) return ok_ = false;
+    if (value) *value = read;
+    return ok_;
+  }
+  int count() {
+    float value = 0;
+    if (!number(&value) || value < 0 || value > MAX_STUDENTS || value != static_cast<int>(value))
+      ok_ = false;
+    return ok_ ? static_cast<int>(value) : 0;
+  }
+  bool ended() { return ok_ && parser_.atEnd(); }
+
+ private:
+  RecordParser parser_;
+  bool ok_ = true;
+};
+
+bool classMatchesLayout(const std::string& bytes) {
+  LayoutCheck file(bytes);
+  std::string name;
+  if (!file.text(&name)) return false;
+  if (name == FREE_MARKER) return file.ended();
+  file.texts(3);
+  for (int c = 0; c < 3; ++c) file.number();
+  file.texts(file.count());
+  return file.ended();
+}
+
+bool reportMatchesLayout(const std::string& bytes) {
+  LayoutCheck file(bytes);
+  std::string date;
+  if (!file.text(&date)) return false;
+  if (date == FREE_MARKER) return file.ended();
+  file.texts(7 + MAX_COMMENTS + 4);
+  for (int c = 0; c < 3; ++c) file.number();
+  int students = file.count();
+  for (int i = 0; i < students; ++i) {
+    std::string status;
+    file.text();
+    file.text(&status);
+    if (status != "R" && !status.empty()) file.texts(1 + 3 * MAX_GRADES + 2);
+  }
+  return file.ended();
+}
+
+bool matchesLayout(const std::string& name, const std::string& bytes) {
+  if (name == "mrv3.dat") {
+    LayoutCheck file(bytes);
+    file.texts(7 + MAX_COMMENTS);
+    return file.ended();
+  }
+  if (name.find(".r") != std::string::npos) return reportMatchesLayout(bytes);
+  return classMatchesLayout(bytes);
+}
+
 [[noreturn]] void fail(const char* what, const TestRig& rig) {
   std::fprintf(stderr, "FAULT: %s\n", what);
   const ScreenBuffer& screen = rig.terminal.lastShown();
@@ -121,6 +195,7 @@ void runOne(const unsigned char* data, size_t size) {
   const bool show = std::getenv("MERIVANE_FUZZ_SHOW") != nullptr;
   if (!show) pressWayOut(rig);
 
+  rig.disk.writeAttempts.clear();
   TestRig::Ended ended = rig.run(ScreenId::MainMenu);
   if (show) {
     const ScreenBuffer& screen = rig.terminal.lastShown();
@@ -138,6 +213,12 @@ void runOne(const unsigned char* data, size_t size) {
     return;
   }
   if (ended == TestRig::Ended::ScriptRanOut) fail("stuck: the way out did not end the program", rig);
+  for (const std::string& written : rig.disk.writeAttempts) {
+    if (!matchesLayout(lowerCase(written), rig.file(written))) {
+      std::fprintf(stderr, "%s:\n%s\n", written.c_str(), rig.file(written).c_str());
+      fail("a file the program wrote does not match its layout", rig);
+    }
+  }
 }
 
 }  // namespace
