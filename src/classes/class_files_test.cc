@@ -47,6 +47,18 @@ TEST(ClassFiles, WritesTheCreationLayoutAndReadsBothLayoutsAlike) {
   }
 }
 
+// Another editor's copy: a byte order mark, LF line ends, no byte 26,
+// unquoted items, and a quote inside one of them.
+TEST(ClassFiles, AFileFromAnotherEditorLoadsAndIsSavedInTheProgramsOwnForm) {
+  TestRig rig;
+  ClassRecord record = loadedFrom(
+      rig, "\xEF\xBB\xBFScience 7B,TESTS,\"LABS\",,60,40,0\n3\n\"Smith, John\"\nAl \"Mo\"\nBo\n");
+  EXPECT_EQ(record.studentName[2], "Al 'Mo'");
+  saveClassFile(rig.files, "class2", record);
+  EXPECT_EQ(rig.file("class2"), fileOf({"\"Science 7B\",\"TESTS\",\"LABS\",\"\",60,40,0,3",
+                                        "\"Smith, John\"", "\"Al 'Mo'\"", "\"Bo\""}));
+}
+
 TEST(ClassFiles, AClassWithNoStudentsHasCountZeroAndNoNameLines) {
   TestRig rig;
   ClassRecord empty;
