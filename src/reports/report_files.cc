@@ -27,10 +27,12 @@ void writeStudent(RecordWriter& writer, const std::string& name, const StudentRe
   writer.writeRecord({report.additionalComment1, report.additionalComment2});
 }
 
-// A student without a report keeps whatever was in memory for the rest of
-// its fields: nothing reads them.
+// A student without a report has no marks, grades or comments, so that
+// nothing of an earlier set shows through, even where a file from elsewhere
+// calls a set complete that still has such a student to print.
 void readStudent(RecordReader& reader, std::string& name, StudentReport& report) {
   name = reader.readString();
+  report = StudentReport{};
   report.status = reader.readString();
   if (report.status == "R" || report.status.empty()) return;
   std::string marks = reader.readString();

@@ -127,6 +127,10 @@ TEST_F(ReportFilesTest, LoadReadsBackWhatWasSaved) {
   ProgramState& loaded = other.program.state;
   loaded.settings.schoolName = "Current School";
   loaded.settings.teacherName = "Current Teacher";
+  // Left from an earlier set: a student without a report must not keep it,
+  // or a page printed for a file that has such a student would show it.
+  loaded.reportSet.students[3].commentMark[2] = "*";
+  loaded.reportSet.students[3].additionalComment1 = "Earlier set";
   loadReportSet(other.files, "2", "3", loaded);
 
   EXPECT_EQ(loaded.reportSet.reportDate, "INC Jan 5,1994");
@@ -152,6 +156,8 @@ TEST_F(ReportFilesTest, LoadReadsBackWhatWasSaved) {
   EXPECT_EQ(back.additionalComment2, "Second");
   EXPECT_EQ(loaded.reportSet.students[2].status, "R");
   EXPECT_EQ(loaded.reportSet.students[3].status, "");
+  EXPECT_EQ(loaded.reportSet.students[3].commentMark[2], "");
+  EXPECT_EQ(loaded.reportSet.students[3].additionalComment1, "");
 }
 
 TEST_F(ReportFilesTest, SavingAContinuedSetRestampsDateSchoolAndTeacherOnly) {
