@@ -7,16 +7,19 @@
 // rest is the file. The other files on the disk hold a small healthy school.
 // After the keys, a fixed tail of keys that backs out of any screen must reach
 // the main menu and end the program: a screen that keeps the user from it is
-// reported as stuck.
+// reported as stuck. A screen that gives up on a damaged file must not have
+// written anything, and every file the program wrote must hold its layout.
 //
 // FUZZ_KIND chooses the kind of file: 0 settings, 1 class, 2 report.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/screen_table.h"
+#include "shell/program_stop.h"
 #include "shell/screen_loop.h"
 #include "storage/record_syntax.h"
 #include "testing/test_rig.h"
@@ -181,6 +184,52 @@ bool matchesLayout(const std::string& name, const std::string& bytes) {
   std::abort();
 }
 
+// Every screen of the table, run so that a screen that gives up on a
+// damaged file is seen to have written nothing first.
+constexpr size_t MAX_SCREENS = 64;
+const MemoryDisk* watchedDisk = nullptr;
+
+template <size_t I>
+ScreenId watchedScreen(Program& program) {
+  const int writesBefore = watchedDisk->writes;
+  try {
+    return screenTable()[I].run(program);
+  } catch (const DamagedFile& damage) {
+    if (watchedDisk->writes != writesBefore) {
+      std::fprintf(stderr, "FAULT: a screen wrote a file before giving up on %s\n",
+                   damage.fileName.c_str());
+      std::abort();
+    }
+    throw;
+  }
+}
+
+template <size_t... I>
+std::vector<ScreenEntry> watchedTable(std::index_sequence<I...>) {
+  std::vector<ScreenEntry> table;
+  ((I < screenTable().size() ? table.push_back({screenTable()[I].id, watchedScreen<I>})
+                             : void()),
+   ...);
+  return table;
+}
+
+TestRig::Ended runWatched(TestRig& rig) {
+  static const std::vector<ScreenEntry> table =
+      watchedTable(std::make_index_sequence<MAX_SCREENS>());
+  if (screenTable().size() > MAX_SCREENS) std::abort();
+  watchedDisk = &rig.disk;
+  try {
+    runScreens(rig.program, table, ScreenId::MainMenu);
+  } catch (const ScriptEnded&) {
+    return TestRig::Ended::ScriptRanOut;
+  } catch (const ProgramStop& stop) {
+    rig.exitStatus = stop.exitStatus;
+    rig.stopMessage = stop.message;
+    return TestRig::Ended::ProgramStopped;
+  }
+  return TestRig::Ended::ProgramEnded;
+}
+
 void runOne(const unsigned char* data, size_t size) {
   if (size < 2) return;
   TestRig rig;
@@ -196,7 +245,7 @@ void runOne(const unsigned char* data, size_t size) {
   if (!show) pressWayOut(rig);
 
   rig.disk.writeAttempts.clear();
-  TestRig::Ended ended = rig.run(ScreenId::MainMenu);
+  TestRig::Ended ended = runWatched(rig);
   if (show) {
     const ScreenBuffer& screen = rig.terminal.lastShown();
     for (int row = 1; row <= SCREEN_ROWS; ++row)
