@@ -53,7 +53,7 @@ TEST(ClassFiles, AFileFromAnotherEditorLoadsAndIsSavedInTheProgramsOwnForm) {
   TestRig rig;
   ClassRecord record = loadedFrom(
       rig, "\xEF\xBB\xBFScience 7B,TESTS,\"LABS\",,60,40,0\n3\n\"Smith, John\"\nAl \"Mo\"\nBo\n");
-  EXPECT_EQ(record.studentName[2], "Al 'Mo'");
+  EXPECT_EQ(record.studentName[2], "Al \"Mo\"");
   saveClassFile(rig.files, "class2", record);
   EXPECT_EQ(rig.file("class2"), fileOf({"\"Science 7B\",\"TESTS\",\"LABS\",\"\",60,40,0,3",
                                         "\"Smith, John\"", "\"Al 'Mo'\"", "\"Bo\""}));

@@ -11,6 +11,14 @@ namespace {
 const std::string UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 }  // namespace
 
+// A quoted text has no escape, so a double quote inside it (only ever read
+// from another tool's unquoted item) would split it into two items and shift
+// every later field; it is written as an apostrophe instead.
+Field::Field(const std::string& text) : encoded("\"") {
+  for (char c : text) encoded += c == '"' ? '\'' : c;
+  encoded += '"';
+}
+
 Field::Field(double number) : encoded(numberText(static_cast<float>(number))) {}
 
 std::string encodeRecord(const std::vector<Field>& fields) {
@@ -69,11 +77,8 @@ bool RecordParser::readString(std::string* text) {
     return true;
   }
   while (position_ < end_ && (peek() == ' ' || peek() == '\t')) ++position_;
-  // A text in memory never holds a double quote, since it could not be
-  // written back without splitting the item; another tool's unquoted item
-  // may, and its quotes become apostrophes.
   while (position_ < end_ && peek() != ',' && !atLineEnd()) {
-    if (peek() != '\n') *text += peek() == '"' ? '\'' : peek();
+    if (peek() != '\n') *text += peek();
     ++position_;
   }
   consumeSeparator();

@@ -10,7 +10,7 @@ namespace mrv {
 
 // One item of a record, already in its written form.
 struct Field {
-  Field(const std::string& text) : encoded("\"" + text + "\"") {}
+  Field(const std::string& text);
   Field(const char* text) : Field(std::string(text)) {}
   Field(double number);
   Field(int number) : Field(static_cast<double>(number)) {}

@@ -46,10 +46,10 @@ TEST(RecordSyntax, UnquotedTextLosesOuterBlanksAndStopsAtCommaOrLineEnd) {
 }
 
 // Written back with its quotes, such a text would become two items.
-TEST(RecordSyntax, QuotesInsideUnquotedTextReadAsApostrophes) {
+TEST(RecordSyntax, QuotesInsideUnquotedTextAreWrittenAsApostrophes) {
   std::vector<std::string> items = allStrings("Hill \"North\" School,\"next\"\r\n");
-  EXPECT_EQ(items, (std::vector<std::string>{"Hill 'North' School", "next"}));
-  EXPECT_EQ(allStrings(encodeRecord({items[0], items[1]})), items);
+  EXPECT_EQ(items, (std::vector<std::string>{"Hill \"North\" School", "next"}));
+  EXPECT_EQ(encodeRecord({items[0], items[1]}), "\"Hill 'North' School\",\"next\"\r\n");
 }
 
 TEST(RecordSyntax, NothingAfterByte26IsRead) {
