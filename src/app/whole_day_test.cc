@@ -8,21 +8,22 @@
 namespace mrv {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& bytes) {
-  std::vector<std::string> lines;
+// The parts of `text` that each end with `separator`; what follows the last
+// one (a file's byte 26, say) is left out.
+std::vector<std::string> partsEndingWith(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
   size_t start = 0;
-  for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  return lines;
+  for (size_t end; (end = text.find(separator, start)) != std::string::npos;
+       start = end + separator.size())
+    parts.push_back(text.substr(start, end - start));
+  return parts;
 }
+
+std::vector<std::string> linesOf(const std::string& bytes) { return partsEndingWith(bytes, "\r\n"); }
 
 // The printed pages, split at their form feeds.
 std::vector<std::string> pagesOf(const std::string& output) {
-  std::vector<std::string> pages;
-  size_t start = 0;
-  for (size_t end; (end = output.find('\f', start)) != std::string::npos; start = end + 1)
-    pages.push_back(output.substr(start, end - start));
-  return pages;
+  return partsEndingWith(output, "\f");
 }
 
 bool contains(const std::string& text, const std::string& part) {
