@@ -2,7 +2,7 @@
 # Runs the real program in a real terminal (tmux): types a date, checks the
 # main menu's text and colours, ends with 9 and checks the exit status and
 # that the terminal was given back. Also the missing-file stop, a window too
-# small, terminals that cannot be used, and SIGTERM.
+# small, terminals that cannot be used, SIGTERM and a crash.
 set -u
 binary="$1"
 work="$(mktemp -d /tmp/merivane-tmux-XXXXXX)"
@@ -67,14 +67,16 @@ for type in dumb no-such-terminal; do
   esac
 done
 
-# SIGTERM gives the terminal back too.
-start "$work/data"
-wait_for "Please enter Todays Date"
-shell_pid="$(tmux_ display -p -t t '#{pane_pid}')"
-program_pid="$(pgrep -P "$shell_pid" -x merivane)"
-[ -n "$program_pid" ] || fail "cannot find the program's process"
-kill -TERM "$program_pid"
-wait_for_exit
-[ "$(tmux_ display -p -t t '#{alternate_on}')" = 0 ] || fail "terminal not restored after SIGTERM"
+# An ending signal and a crash give the terminal back too.
+for signal_name in TERM SEGV; do
+  start "$work/data"
+  wait_for "Please enter Todays Date"
+  shell_pid="$(tmux_ display -p -t t '#{pane_pid}')"
+  program_pid="$(pgrep -P "$shell_pid" -x merivane)"
+  [ -n "$program_pid" ] || fail "cannot find the program's process"
+  kill -"$signal_name" "$program_pid"
+  wait_for_exit
+  [ "$(tmux_ display -p -t t '#{alternate_on}')" = 0 ] || fail "terminal not restored after SIG$signal_name"
+done
 
 echo "terminal test passed"
