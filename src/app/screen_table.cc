@@ -1,39 +1,39 @@
 #include "app/screen_table.h"
 
+#include "app/main_menu.h"
 #include "classes/class_screens.h"
 #include "deletion/delete_all_data.h"
-#include "printing/class_run.h"
-#include "printing/print_class_choice.h"
-#include "printing/print_menu.h"
-#include "printing/print_report_choice.h"
+#include "printing/print_class_screen.h"
+#include "printing/print_menu_screen.h"
+#include "printing/print_report_set_screen.h"
+#include "printing/print_whole_class_screen.h"
 #include "printing/quick_report.h"
-#include "printing/student_choice.h"
+#include "printing/student_choice_screen.h"
 #include "printing/summary_report.h"
 #include "reports/continue_reports_screen.h"
 #include "reports/create_progress_reports_screen.h"
 #include "reports/create_reports_menu.h"
 #include "reports/report_entry_screen.h"
-#include "setup/comments_screen.h"
 #include "setup/one_value_screens.h"
+#include "setup/progress_comments_screen.h"
 #include "setup/setup_menu.h"
 #include "setup/text_lines_screen.h"
-#include "shell/main_menu.h"
 #include "shell/title_screen.h"
 
 namespace mrv {
 
 namespace {
 
-const ScreenEntry SCREENS[] = {
+constexpr ScreenTable SCREENS = makeScreenTable({
     {ScreenId::Title, TitleScreen},
     {ScreenId::MainMenu, MainMenu},
     {ScreenId::SetupMenu, SetupMenu},
-    {ScreenId::SetupTeacherName, TeacherNameScreen},
-    {ScreenId::SetupSchoolName, SchoolNameScreen},
-    {ScreenId::SetupAcademicYear, AcademicYearScreen},
-    {ScreenId::SetupTelephone, TelephoneScreen},
-    {ScreenId::SetupComments, ProgressCommentsScreen},
-    {ScreenId::SetupTextLines, TextLinesScreen},
+    {ScreenId::TeacherName, TeacherNameScreen},
+    {ScreenId::SchoolName, SchoolNameScreen},
+    {ScreenId::AcademicYear, AcademicYearScreen},
+    {ScreenId::Telephone, TelephoneScreen},
+    {ScreenId::ProgressComments, ProgressCommentsScreen},
+    {ScreenId::TextLines, TextLinesScreen},
     {ScreenId::ClassMenu, ClassMenu},
     {ScreenId::ClassCreate, ClassCreate},
     {ScreenId::ClassList, ClassList},
@@ -44,25 +44,25 @@ const ScreenEntry SCREENS[] = {
     {ScreenId::StudentEdit, StudentEdit},
     {ScreenId::StudentDelete, StudentDelete},
     {ScreenId::GradeCategories, GradeCategories},
-    {ScreenId::ReportEntryStart, CreateProgressReportsScreen},
+    {ScreenId::CreateProgressReports, CreateProgressReportsScreen},
     {ScreenId::CreateReportsMenu, CreateReportsMenu},
     {ScreenId::ContinueReports, ContinueReportsScreen},
     {ScreenId::ReportEntry, ReportEntryScreen},
     {ScreenId::DeleteAllData, DeleteAllData},
-    {ScreenId::PrintClassChoice, PrintClassScreen},
-    {ScreenId::PrintReportChoice, PrintReportSetScreen},
+    {ScreenId::PrintClass, PrintClassScreen},
+    {ScreenId::PrintReportSet, PrintReportSetScreen},
     {ScreenId::PrintMenu, PrintMenuScreen},
-    {ScreenId::PrintStudentChoice, StudentChoiceScreen},
-    {ScreenId::PrintStudentNumber, StudentNumberScreen},
+    {ScreenId::StudentChoice, StudentChoiceScreen},
+    {ScreenId::StudentNumber, StudentNumberScreen},
     {ScreenId::PrintAnother, PrintAnotherPrompt},
     {ScreenId::PrintWholeClass, PrintWholeClassScreen},
     {ScreenId::PrintSummary, PrintSummaryScreen},
-    {ScreenId::QuickReportStart, startQuickReport},
-    {ScreenId::QuickReportPrint, printQuickReport},
-};
+    {ScreenId::StartQuickReport, startQuickReport},
+    {ScreenId::PrintQuickReport, printQuickReport},
+});
 
 }  // namespace
 
-std::span<const ScreenEntry> screenTable() { return SCREENS; }
+const ScreenTable& screenTable() { return SCREENS; }
 
 }  // namespace mrv

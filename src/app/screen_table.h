@@ -1,12 +1,10 @@
 // Every screen of the program by its id.
 #pragma once
 
-#include <span>
-
 #include "shell/program.h"
 
 namespace mrv {
 
-std::span<const ScreenEntry> screenTable();
+const ScreenTable& screenTable();
 
 }  // namespace mrv

@@ -86,7 +86,7 @@ TEST_F(WholeDay, FromSetUpToPrintedPages) {
 
   // The settings change before the set is continued: the set keeps its own
   // comments and academic year, the save takes the current teacher.
-  step(ScreenId::ReportEntryStart, "\x1b" "11Bob Teacher\r31994-95\r41\rFirst comment\r\r9");
+  step(ScreenId::CreateProgressReports, "\x1b" "11Bob Teacher\r31994-95\r41\rFirst comment\r\r9");
   EXPECT_EQ(header().substr(57, 7), "1994-95");
   step(ScreenId::MainMenu, "312");
   step(ScreenId::ContinueReports, "1");
@@ -103,7 +103,7 @@ TEST_F(WholeDay, FromSetUpToPrintedPages) {
   EXPECT_EQ(saved[1], "\"Works well independently\"");
   EXPECT_EQ(saved[43], "\"Cy\",\"A\"");
   EXPECT_EQ(saved[44], "\"0000000000000000*00000000000\"");
-  step(ScreenId::ReportEntryStart, "\x1b");
+  step(ScreenId::CreateProgressReports, "\x1b");
   EXPECT_EQ(header().substr(57, 7), "1994-95");
 
   // Printing: Amy alone, the whole class, the summary and a quick report.
@@ -135,7 +135,7 @@ TEST_F(WholeDay, FromSetUpToPrintedPages) {
 
   // Erasing everything, then a new class takes slot 1 again; the settings
   // stay.
-  step(ScreenId::PrintReportChoice, "\x1b\x1b" "5y");
+  step(ScreenId::PrintReportSet, "\x1b\x1b" "5y");
   EXPECT_EQ(title().substr(0, 9), "Main Menu");
   EXPECT_EQ(rig.file("class1.R1"), fileOf({"\"UNASSIGNED\""}));
   step(ScreenId::MainMenu, "21Art\rDee\r\r");
@@ -145,7 +145,7 @@ TEST_F(WholeDay, FromSetUpToPrintedPages) {
   EXPECT_EQ(rig.text(11, 27, 3), "Art");
   EXPECT_EQ(header().substr(0, 11), "Bob Teacher");
   rig.type("\x1b" "9");
-  EXPECT_EQ(rig.run(ScreenId::ReportEntryStart), TestRig::Ended::ProgramEnded);
+  EXPECT_EQ(rig.run(ScreenId::CreateProgressReports), TestRig::Ended::ProgramEnded);
 }
 
 TEST_F(WholeDay, AQuickReportCutShortLeavesNoQuickModeBehind) {
@@ -161,7 +161,7 @@ TEST_F(WholeDay, AQuickReportCutShortLeavesNoQuickModeBehind) {
   EXPECT_EQ(rig.program.state.printControl.quickReportMode, 0);
 
   // A new set entered next asks the A/R/S question of its first student.
-  step(ScreenId::PrintReportChoice, "\x1b\x1b" "312");
+  step(ScreenId::PrintReportSet, "\x1b\x1b" "312");
   step(ScreenId::ContinueReports, "\x1b" "1");
   EXPECT_EQ(rig.text(16, 1, 77),
             "Art                  # 1  of 1    Student  [Dee                      ](A/R/S)");

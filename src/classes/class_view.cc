@@ -1,7 +1,7 @@
 #include "classes/class_files.h"
 #include "classes/class_screens.h"
-#include "printing/output_template.h"
 #include "shell/screen_kit.h"
+#include "storage/output_template.h"
 
 namespace mrv {
 

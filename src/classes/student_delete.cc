@@ -1,6 +1,6 @@
 #include "classes/class_files.h"
 #include "classes/class_screens.h"
-#include "classes/student_choice.h"
+#include "classes/student_parts.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {

@@ -1,7 +1,7 @@
 #include "printing/category_line.h"
 
 #include "printing/grade_average.h"
-#include "printing/output_template.h"
+#include "storage/output_template.h"
 
 namespace mrv {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "printing/print_test_fixture.h"
 #include "printing/quick_report.h"
 #include "shell/error_trap.h"
+#include "testing/print_test_fixture.h"
 
 namespace mrv {
 namespace {
@@ -36,7 +36,7 @@ struct PrintRig {
   }
 };
 
-TEST(PrintClassChoice, ListsClassesAndRefusesFreeSlotsAndOtherKeys) {
+TEST(PrintClassScreen, ListsClassesAndRefusesFreeSlotsAndOtherKeys) {
   PrintRig p;
   p.rig.type("4061x");
   p.run();
@@ -57,7 +57,7 @@ TEST(PrintClassChoice, ListsClassesAndRefusesFreeSlotsAndOtherKeys) {
   EXPECT_TRUE(rig.screen().cursorVisible);
 }
 
-TEST(PrintClassChoice, NineEnterAndEscapeLeadToTheMainMenu) {
+TEST(PrintClassScreen, NineEnterAndEscapeLeadToTheMainMenu) {
   for (const Key& key : {Key("9"), keys::ENTER, keys::ESCAPE}) {
     PrintRig p;
     p.rig.type("4");
@@ -68,7 +68,7 @@ TEST(PrintClassChoice, NineEnterAndEscapeLeadToTheMainMenu) {
   }
 }
 
-TEST(PrintReportChoice, ListsFirstFieldsAndOnlyTakesCompleteSets) {
+TEST(PrintReportSetScreen, ListsFirstFieldsAndOnlyTakesCompleteSets) {
   PrintRig p;
   p.rig.type("42120");
   p.run();
@@ -87,13 +87,13 @@ TEST(PrintReportChoice, ListsFirstFieldsAndOnlyTakesCompleteSets) {
   EXPECT_EQ(rig.screen().cursorColumn, 65);
 }
 
-TEST(PrintReportChoice, IncompleteSetIsRefusedAndEscapeGoesBack) {
+TEST(PrintReportSetScreen, IncompleteSetIsRefusedAndEscapeGoesBack) {
   PrintRig p;
   p.rig.type("421");
   p.run();
   EXPECT_EQ(p.rig.text(24, 25, 20), "Report is incomplete");
   p.rig.press(keys::ESCAPE);
-  p.runFrom(ScreenId::PrintReportChoice);
+  p.runFrom(ScreenId::PrintReportSet);
   EXPECT_EQ(p.rig.text(7, 20, 26), "Print Reports from a Class");
 }
 
@@ -312,7 +312,7 @@ TEST(QuickReport, EmptyNameReturnsToTheReportChoice) {
   EXPECT_EQ(rig.screen().cursorColumn, 21);
   EXPECT_EQ(rig.program.state.printControl.quickReportMode, 1);
   rig.type("\r");
-  p.runFrom(ScreenId::QuickReportStart);
+  p.runFrom(ScreenId::StartQuickReport);
   EXPECT_EQ(rig.text(10, 20, 12), "Report Dates");
   EXPECT_EQ(rig.program.state.printControl.quickReportMode, 0);
   EXPECT_EQ(p.output(), "");
@@ -362,7 +362,7 @@ TEST(QuickReport, EscapeAtThePrinterPromptPrintsNothing) {
   p.rig.program.state.printControl.quickReportMode = 1;
   p.rig.program.state.printWork.classDigit = "2";
   p.rig.type("\x1b");
-  p.rig.run(ScreenId::QuickReportPrint);
+  p.rig.run(ScreenId::PrintQuickReport);
   EXPECT_EQ(p.output(), "");
   EXPECT_EQ(p.rig.program.state.printControl.quickReportMode, 0);
   EXPECT_EQ(p.rig.text(10, 20, 12), "Report Dates");

@@ -11,7 +11,7 @@ namespace {
 
 ScreenId leaveQuickReport(ProgramState& state) {
   state.printControl.quickReportMode = 0;
-  return ScreenId::PrintReportChoice;
+  return ScreenId::PrintReportSet;
 }
 
 }  // namespace

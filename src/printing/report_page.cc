@@ -4,8 +4,8 @@
 
 #include "printing/category_line.h"
 #include "printing/grade_average.h"
-#include "printing/output_template.h"
 #include "printing/print_steps.h"
+#include "storage/output_template.h"
 
 namespace mrv {
 

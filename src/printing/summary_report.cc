@@ -2,10 +2,10 @@
 
 #include "printing/category_line.h"
 #include "printing/grade_average.h"
-#include "printing/output_template.h"
 #include "printing/print_run.h"
 #include "printing/print_steps.h"
 #include "shell/screen_kit.h"
+#include "storage/output_template.h"
 
 namespace mrv {
 

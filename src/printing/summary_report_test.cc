@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printing/print_test_fixture.h"
+#include "testing/print_test_fixture.h"
 
 namespace mrv {
 namespace {

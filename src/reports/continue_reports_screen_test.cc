@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_test_fixture.h"
+#include "testing/report_test_fixture.h"
 
 namespace mrv {
 namespace {
@@ -29,7 +29,7 @@ TEST(ContinueReportsScreen, ListsTheReportDates) {
   TestRig rig;
   installSets(rig);
   rig.type("12");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(rig.text(7, 20, 23), "Create Reports : Math 7");
   EXPECT_EQ(rig.colourAt(7, 37), 15);
   EXPECT_EQ(rig.text(9, 20, 37), "Continue with previous set of reports");
@@ -50,7 +50,7 @@ TEST(ContinueReportsScreen, RefusesUnassignedAndCompleteSetsAndOtherKeys) {
   TestRig rig;
   installSets(rig);
   rig.type("123");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(rig.text(24, 25, 23), "Report is unassigned   ");
   rig.type("1");
   rig.run(ScreenId::ContinueReports);
@@ -70,7 +70,7 @@ TEST(ContinueReportsScreen, AContinuedSetBringsItsOwnCopiesAndResumesAtItsFirstO
   TestRig rig;
   installSets(rig);
   rig.type("122");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   const ProgramState& state = rig.program.state;
   EXPECT_EQ(state.reportWork.startStudent, 3);
   EXPECT_EQ(state.reportSet.reportFileName, "class1.R2");
@@ -88,7 +88,7 @@ TEST(ContinueReportsScreen, AContinuedSetKeepsItsEarlierStudentsAndItsOwnCopies)
   TestRig rig;
   installSets(rig);
   rig.type("122a4\r\r77\r\rLate\ry");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(rig.file("class1.R2"),
             fileOf(setHead("Jan 5,1994", SCHOOL, TEACHER, "Old ") +
                    Lines{"\"Math 7 (old)\",\"Quiz\",\"\",\"\",100,0,0", "3"} +
@@ -105,7 +105,7 @@ TEST(ContinueReportsScreen, ASetWithEveryStudentHandledIsSavedAsComplete) {
   installClass(rig, {"Ann Lee"});
   rig.disk.put("class1.R1", fileOf(allHandled));
   rig.type("121");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   allHandled[0] = quoted("Jan 5,1994") + allHandled[0].substr(16);
   EXPECT_EQ(rig.file("class1.R1"), fileOf(allHandled));
   EXPECT_EQ(rig.text(7, 20, 23), "Create Progress Reports");

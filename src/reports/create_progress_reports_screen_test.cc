@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_test_fixture.h"
+#include "testing/report_test_fixture.h"
 
 namespace mrv {
 namespace {
@@ -13,7 +13,7 @@ TEST(CreateProgressReportsScreen, ListsTheFiveClassesAndPrompts) {
   TestRig rig;
   installClass(rig, {"Ann Lee"});
   rig.disk.put("CLASS3", classFile("\"Art\",\"GRADES\",\"\",\"\",100,0,0", {}));
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
 
   EXPECT_EQ(rig.text(1, 1, 7), "Ms Grey");
   EXPECT_EQ(rig.text(7, 20, 23), "Create Progress Reports");
@@ -42,14 +42,14 @@ TEST(CreateProgressReportsScreen, ListsTheFiveClassesAndPrompts) {
 TEST(CreateProgressReportsScreen, RefusesFreeClassesAndOtherKeys) {
   TestRig rig;
   rig.type("2");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(rig.beeps(), 1);
   EXPECT_EQ(rig.text(24, 25, 19), "Class is unassigned");
   EXPECT_EQ(rig.text(7, 20, 23), "Create Progress Reports");
 
   TestRig other;
   for (Key key : {Key("0"), Key("6"), Key("8"), Key("a"), keys::F10}) other.press(key);
-  other.run(ScreenId::ReportEntryStart);
+  other.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(other.beeps(), 5);
   EXPECT_EQ(other.text(24, 25, 19), std::string(19, ' '));
 }
@@ -58,7 +58,7 @@ TEST(CreateProgressReportsScreen, EnterEscapeAndNineLeadToTheMainMenu) {
   for (Key key : {keys::ENTER, keys::ESCAPE, Key("9")}) {
     TestRig rig;
     rig.press(key);
-    rig.run(ScreenId::ReportEntryStart);
+    rig.run(ScreenId::CreateProgressReports);
     EXPECT_EQ(rig.text(7, 20, 9), "Main Menu");
     EXPECT_EQ(rig.beeps(), 0);
   }
@@ -71,7 +71,7 @@ TEST(CreateProgressReportsScreen, AnAssignedClassIsLoadedWithEmptyStatuses) {
   state.classRecord.studentName[3] = "Left over";
   state.reportSet.students[2].status = "A";
   rig.type("1");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(rig.text(7, 20, 23), "Create Reports : Math 7");
   EXPECT_EQ(state.reportWork.classDigit, "1");
   EXPECT_EQ(state.classRecord.studentCount, 2);

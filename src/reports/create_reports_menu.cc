@@ -1,9 +1,9 @@
 #include "reports/create_reports_menu.h"
 
 #include "reports/report_files.h"
-#include "shell/slot_list.h"
 #include "setup/settings_file.h"
 #include "shell/screen_kit.h"
+#include "shell/slot_list.h"
 
 namespace mrv {
 
@@ -45,7 +45,7 @@ ScreenId CreateReportsMenu(Program& program) {
   drawCreateReportsMenu(program);
   for (;;) {
     Key key = readChoiceKey(program.console);
-    if (isWayBack(key)) return ScreenId::ReportEntryStart;
+    if (isWayBack(key)) return ScreenId::CreateProgressReports;
     if (keyValue(key) == 2) return ScreenId::ContinueReports;
     if (keyValue(key) != 1) {
       refuseChoice(program.console);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_test_fixture.h"
+#include "testing/report_test_fixture.h"
 
 namespace mrv {
 namespace {
@@ -17,7 +17,7 @@ TEST(CreateReportsMenu, ShowsTheClassNameInTheTitle) {
   TestRig rig;
   installClass(rig, {"Ann Lee"});
   rig.type("1");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(rig.text(7, 20, 17), "Create Reports : ");
   EXPECT_EQ(rig.colourAt(7, 20), 11);
   EXPECT_EQ(rig.text(7, 37, 6), "Math 7");
@@ -50,7 +50,7 @@ TEST(CreateReportsMenu, KeysLeadBackOnOrAreRefused) {
     installClass(rig, {"Ann Lee"});
     rig.type("1");
     rig.press(c.key);
-    rig.run(ScreenId::ReportEntryStart);
+    rig.run(ScreenId::CreateProgressReports);
     EXPECT_EQ(rig.text(7, 20, 23), c.title);
     EXPECT_EQ(rig.beeps(), c.beeps);
   }
@@ -64,7 +64,7 @@ TEST(CreateReportsMenu, ANewSetClaimsTheLowestFreeSlotAndReloadsTheSettings) {
   ProgramState& state = rig.program.state;
   state.settings.comments[1] = "from an earlier set";
   rig.type("11");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(state.reportSet.reportFileName, "class1.R2");
   EXPECT_EQ(state.reportWork.startStudent, 1);
   EXPECT_EQ(state.settings.comments[1], "Comment 1");
@@ -79,7 +79,7 @@ TEST(CreateReportsMenu, WithAllSlotsInUseNewSetsAreRefusedButSetsCanBeContinued)
   rig.disk.put("class1.R5", fileOf(setHead("INC Jan 2,1994", SCHOOL, TEACHER, "Old ") +
                                    Lines{CLASS_LINE, "1", "\"Ann Lee\",\"\""}));
   rig.type("11");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(rig.beeps(), 1);
   EXPECT_EQ(rig.text(24, 25, 39), "All reports for this class are assigned");
   EXPECT_EQ(rig.text(22, 25, 11), "Choice     ");
@@ -98,7 +98,7 @@ TEST(CreateReportsMenu, ACancelledNewSetLeavesItsSlotForTheNextNewSet) {
   rig.press(keys::ESCAPE);
   rig.type("y");
   rig.type("11");
-  rig.run(ScreenId::ReportEntryStart);
+  rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(rig.file("class1.R2"), fileOf({"\"UNASSIGNED\""}));
   EXPECT_EQ(rig.program.state.reportSet.reportFileName, "class1.R2");
   EXPECT_EQ(rig.text(1, 26, 24), "Progress Report Comments");

@@ -1,7 +1,7 @@
 #include "reports/report_entry_layout.h"
 
-#include "printing/output_template.h"
 #include "shell/screen_kit.h"
+#include "storage/output_template.h"
 
 namespace mrv {
 

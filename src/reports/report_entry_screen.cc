@@ -55,9 +55,9 @@ ScreenId ReportEntry::runSet() {
     switch (askStatus(current)) {
       case StatusAnswer::Stop:
         saveReportSet(program_.files, state_, true);
-        return ScreenId::ReportEntryStart;
+        return ScreenId::CreateProgressReports;
       case StatusAnswer::Cancel:
-        return ScreenId::ReportEntryStart;
+        return ScreenId::CreateProgressReports;
       case StatusAnswer::Report:
         typeReport(student(current));
         break;
@@ -67,7 +67,7 @@ ScreenId ReportEntry::runSet() {
     if (confirmData()) ++current;
   }
   saveReportSet(program_.files, state_, false);
-  return ScreenId::ReportEntryStart;
+  return ScreenId::CreateProgressReports;
 }
 
 ScreenId ReportEntry::runQuickReport() {
@@ -79,10 +79,10 @@ ScreenId ReportEntry::runQuickReport() {
     showStudent(console_, 0, state_.classRecord.studentName[0]);
     if (selectComments(student(0)) == Typing::Escaped) {
       state_.printControl.quickReportMode = 0;
-      return ScreenId::PrintReportChoice;
+      return ScreenId::PrintReportSet;
     }
     if (typeGrades(student(0)) == Typing::Finished) typeAdditionalComment(student(0));
-    if (confirmData()) return ScreenId::QuickReportPrint;
+    if (confirmData()) return ScreenId::PrintQuickReport;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_test_fixture.h"
+#include "testing/report_test_fixture.h"
 
 namespace mrv {
 namespace {
@@ -26,7 +26,7 @@ struct Entry {
     rig.disk.put("class1", classFile(classLine, students));
     rig.type("11" + script);
     writesBefore = rig.disk.writes;
-    rig.run(ScreenId::ReportEntryStart);
+    rig.run(ScreenId::CreateProgressReports);
   }
   const ScreenBuffer& shown() const { return rig.terminal.lastShown(); }
   void expectCursorAt(int row, int column) const {
@@ -98,7 +98,7 @@ TEST(ReportEntryScreen, SOnTheFirstStudentSavesAnIncompleteSetOfOpenStudents) {
                                                              "\"Bo Park\",\"\"", "\"Cy Dunn\",\"\""}));
   EXPECT_EQ(entry.rig.text(7, 20, 23), "Create Progress Reports");
   entry.rig.type("121");
-  entry.rig.run(ScreenId::ReportEntryStart);
+  entry.rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(entry.rig.program.state.reportWork.startStudent, 1);
   EXPECT_EQ(entry.rig.text(16, 45, 7), "Ann Lee");
 }
@@ -108,7 +108,7 @@ TEST(ReportEntryScreen, ADiskErrorWhileSavingIsShownAndTheSaveTriedAgain) {
   installClass(failed, {"Ann Lee"});
   failed.disk.failNextWrites(61);
   failed.type("11s");
-  failed.run(ScreenId::ReportEntryStart);
+  failed.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(failed.text(25, 1, 55), "       Please check disk/drive. Hit any key to continue");
   EXPECT_EQ(failed.file("class1.R1"), fileOf({"\"UNASSIGNED\""}));
 
@@ -116,7 +116,7 @@ TEST(ReportEntryScreen, ADiskErrorWhileSavingIsShownAndTheSaveTriedAgain) {
   installClass(retried, {"Ann Lee"});
   retried.disk.failNextWrites(61);
   retried.type("11sk");
-  retried.run(ScreenId::ReportEntryStart);
+  retried.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(retried.file("class1.R1"), expectedSet("INC Jan 5,1994", {"1", "\"Ann Lee\",\"\""}));
   EXPECT_EQ(retried.text(7, 20, 23), "Create Progress Reports");
 }
@@ -145,7 +145,7 @@ TEST(ReportEntryScreen, NAtTheConfirmationEmptiesTheStudentButKeepsItsStatus) {
             expectedSet("INC Jan 5,1994", Lines{"3"} + reportBlock("Ann Lee", NO_MARKS, {}, "") +
                                               Lines{"\"Bo Park\",\"\"", "\"Cy Dunn\",\"\""}));
   stopped.rig.type("121");
-  stopped.rig.run(ScreenId::ReportEntryStart);
+  stopped.rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(stopped.rig.program.state.reportWork.startStudent, 2);
 }
 
@@ -307,7 +307,7 @@ TEST(QuickReportEntry, ShowsNoCountAndStartsWithTheComments) {
 
 TEST(QuickReportEntry, YHandsTheReportToPrintingWithoutSaving) {
   QuickReport quick("3\r17\r\r90\r80\r\r\rFine\ry");
-  EXPECT_EQ(quick.run(), ScreenId::QuickReportPrint);
+  EXPECT_EQ(quick.run(), ScreenId::PrintQuickReport);
   const StudentReport& report = quick.student();
   EXPECT_EQ(report.commentMark[3], "*");
   EXPECT_EQ(report.commentMark[17], "*");
@@ -331,7 +331,7 @@ TEST(QuickReportEntry, NStartsAgainWithTheComments) {
 
 TEST(QuickReportEntry, EscapeInACommentFieldGivesUp) {
   QuickReport quick("4\r" + ESC);
-  EXPECT_EQ(quick.run(), ScreenId::PrintReportChoice);
+  EXPECT_EQ(quick.run(), ScreenId::PrintReportSet);
   EXPECT_EQ(quick.rig.program.state.printControl.quickReportMode, 0);
   EXPECT_EQ(quick.rig.disk.writes, quick.writesBefore);
 }

@@ -1,9 +1,9 @@
 #include "setup/new_installation.h"
 
 #include "setup/settings_file.h"
-#include "shell/console/error_handler.h"
 #include "shell/state.h"
 #include "storage/data_files.h"
+#include "storage/error_handler.h"
 #include "storage/file_names.h"
 
 namespace mrv {

@@ -17,13 +17,13 @@ struct OneValueCase {
 };
 
 const std::vector<OneValueCase> SCREENS = {
-    {ScreenId::SetupTeacherName, &SettingsRecord::teacherName, "Current Teacher is: ",
+    {ScreenId::TeacherName, &SettingsRecord::teacherName, "Current Teacher is: ",
      "Change to (25 char's):[", 33, 25},
-    {ScreenId::SetupSchoolName, &SettingsRecord::schoolName, "Current School Name is: ",
+    {ScreenId::SchoolName, &SettingsRecord::schoolName, "Current School Name is: ",
      "Change to (30 char's) :[", 34, 30},
-    {ScreenId::SetupAcademicYear, &SettingsRecord::academicYear, "Current Academic Year is: ",
+    {ScreenId::AcademicYear, &SettingsRecord::academicYear, "Current Academic Year is: ",
      "Change to (10 char's)   :[", 36, 10},
-    {ScreenId::SetupTelephone, &SettingsRecord::telephone, "Current Tel. Number is: ",
+    {ScreenId::Telephone, &SettingsRecord::telephone, "Current Tel. Number is: ",
      "Change to (14 char's) :[", 34, 14},
 };
 

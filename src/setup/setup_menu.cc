@@ -20,12 +20,12 @@ ScreenId SetupMenu(Program& program) {
     return k == keys::ESCAPE || k == keys::ENTER || (value >= 1 && value <= 6) || value == 9;
   });
   switch (keyValue(key)) {
-    case 1: return ScreenId::SetupTeacherName;
-    case 2: return ScreenId::SetupSchoolName;
-    case 3: return ScreenId::SetupAcademicYear;
-    case 4: return ScreenId::SetupComments;
-    case 5: return ScreenId::SetupTextLines;
-    case 6: return ScreenId::SetupTelephone;
+    case 1: return ScreenId::TeacherName;
+    case 2: return ScreenId::SchoolName;
+    case 3: return ScreenId::AcademicYear;
+    case 4: return ScreenId::ProgressComments;
+    case 5: return ScreenId::TextLines;
+    case 6: return ScreenId::Telephone;
     default: break;  // 9, Escape and Enter
   }
   // The edit screens change only the record in memory; this writes it all.

@@ -17,7 +17,7 @@ struct TextLinesRig : TestRig {
 
 TEST(TextLinesScreen, Layout) {
   TextLinesRig rig;
-  rig.run(ScreenId::SetupTextLines);
+  rig.run(ScreenId::TextLines);
   EXPECT_EQ(rig.text(2, 30, 18), "Current Text Lines");
   EXPECT_EQ(rig.colourAt(2, 30), 15);
   for (int line = 1; line <= 3; ++line) {
@@ -41,7 +41,7 @@ TEST(TextLinesScreen, ZeroEnterAndEscapeLeave) {
   for (std::string typed : {"0\r", "\r", "\x1b", "2\r\x1b\x1b"}) {
     TextLinesRig rig;
     rig.type(typed);
-    rig.run(ScreenId::SetupTextLines);
+    rig.run(ScreenId::TextLines);
     EXPECT_EQ(rig.text(7, 20, 24), "Initial Set Up Procedure");
   }
 }
@@ -49,7 +49,7 @@ TEST(TextLinesScreen, ZeroEnterAndEscapeLeave) {
 TEST(TextLinesScreen, DigitsAbove3BeepAndAreBlanked) {
   TextLinesRig rig;
   rig.type("4\r9\r");
-  rig.run(ScreenId::SetupTextLines);
+  rig.run(ScreenId::TextLines);
   EXPECT_EQ(rig.beeps(), 2);
   EXPECT_EQ(rig.text(15, 50, 3), "[ ]");
   EXPECT_EQ(rig.screen().cursorColumn, 51);
@@ -58,7 +58,7 @@ TEST(TextLinesScreen, DigitsAbove3BeepAndAreBlanked) {
 TEST(TextLinesScreen, ShowsTheChosenLineAboveTheField) {
   TextLinesRig rig;
   rig.type("1\rAb");
-  rig.run(ScreenId::SetupTextLines);
+  rig.run(ScreenId::TextLines);
   EXPECT_EQ(rig.row(19), "[First line" + blanks(68) + "]");
   EXPECT_EQ(rig.colourAt(19, 2), 15);
   EXPECT_EQ(rig.row(20), "[Ab" + blanks(76) + "]");
@@ -72,7 +72,7 @@ TEST(TextLinesScreen, AChangedLineIsRedrawnAndTheFieldLinesCleaned) {
   rig.type("3\rNew, third\r");
   rig.type("2\r" + std::string(78, 'z') + "\r");
   rig.type("1\r\r");
-  rig.run(ScreenId::SetupTextLines);
+  rig.run(ScreenId::TextLines);
   EXPECT_EQ(rig.program.state.settings.textLines[3], "New, third");
   EXPECT_EQ(rig.program.state.settings.textLines[2], std::string(78, 'z'));
   EXPECT_EQ(rig.program.state.settings.textLines[1], "First line");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/console/console.h"
-#include "shell/console/error_handler.h"
+#include "storage/error_handler.h"
 
 namespace mrv {
 

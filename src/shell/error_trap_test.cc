@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "setup/settings_file.h"
-#include "shell/console/scripted_terminal.h"
 #include "shell/program_stop.h"
 #include "shell/screen_loop.h"
+#include "testing/scripted_terminal.h"
 #include "testing/test_rig.h"
 
 namespace mrv {
@@ -112,9 +112,9 @@ TEST(DamagedFile, IsNamedOnRow25AndLeadsBackToTheMainMenuWritingNothing) {
     int writesBefore = rig.disk.writes;
     rig.type("k");
     // The main menu here only waits, so the screen stays as the trap left it.
-    const ScreenEntry table[] = {
+    const ScreenTable table = makeScreenTable({
         {ScreenId::ClassMenu, readDamagedClass},
-        {ScreenId::MainMenu, [](Program& p) { p.console.readKey(); return ScreenId::End; }}};
+        {ScreenId::MainMenu, [](Program& p) { p.console.readKey(); return ScreenId::End; }}});
     EXPECT_THROW(runScreens(rig.program, table, ScreenId::ClassMenu), ScriptEnded);
     const std::string message = damagedFileMessage("class2");
     EXPECT_EQ(rig.text(25, 1, static_cast<int>(message.size())), message) << count;

@@ -4,6 +4,9 @@
 // calls grows however long the program runs.
 #pragma once
 
+#include <array>
+#include <initializer_list>
+
 #include "shell/console/console.h"
 #include "shell/console/printer.h"
 #include "shell/screen_id.h"
@@ -25,5 +28,15 @@ struct ScreenEntry {
   ScreenId id;
   ScreenFunction run;
 };
+
+// Every screen's function at its id's place; End has none.
+using ScreenTable = std::array<ScreenFunction, SCREEN_COUNT>;
+
+// The table made from entries; an id without an entry has no function.
+constexpr ScreenTable makeScreenTable(std::initializer_list<ScreenEntry> entries) {
+  ScreenTable table{};
+  for (const ScreenEntry& entry : entries) table[static_cast<std::size_t>(entry.id)] = entry.run;
+  return table;
+}
 
 }  // namespace mrv

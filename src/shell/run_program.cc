@@ -5,7 +5,7 @@
 
 namespace mrv {
 
-int runProgram(Program& program, std::span<const ScreenEntry> table, std::string* stopMessage) {
+int runProgram(Program& program, const ScreenTable& table, std::string* stopMessage) {
   program.console.clearScreen();
   program.state = ProgramState{};
   try {

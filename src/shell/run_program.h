@@ -2,7 +2,7 @@
 // after it, until the user ends the program or a stop ends it.
 #pragma once
 
-#include <span>
+#include <string>
 
 #include "shell/program.h"
 
@@ -10,6 +10,6 @@ namespace mrv {
 
 // Returns the exit status: 0 when the user ended the program; the stop's
 // status otherwise (its message is in *stopMessage).
-int runProgram(Program& program, std::span<const ScreenEntry> table, std::string* stopMessage);
+int runProgram(Program& program, const ScreenTable& table, std::string* stopMessage);
 
 }  // namespace mrv

@@ -1,6 +1,8 @@
 // The names of all screens. A screen names the next one by its id; the table
-// that maps ids to functions lives above all subsystems.
+// that maps ids to functions lives above all subsystems and is indexed by id.
 #pragma once
+
+#include <cstddef>
 
 namespace mrv {
 
@@ -11,12 +13,12 @@ enum class ScreenId {
 
   // School set-up
   SetupMenu,
-  SetupTeacherName,
-  SetupSchoolName,
-  SetupAcademicYear,
-  SetupTelephone,
-  SetupComments,
-  SetupTextLines,
+  TeacherName,
+  SchoolName,
+  AcademicYear,
+  Telephone,
+  ProgressComments,
+  TextLines,
 
   // Classes
   ClassMenu,
@@ -31,28 +33,32 @@ enum class ScreenId {
   GradeCategories,
 
   // Report entry
-  ReportEntryStart,
+  CreateProgressReports,
   CreateReportsMenu,
   ContinueReports,
   // The entry screen; also runs a quick report (student 0) for printing.
   ReportEntry,
 
   // Printing
-  PrintClassChoice,
-  PrintReportChoice,
-  // After a quick report's entry is confirmed.
-  QuickReportPrint,
+  PrintClass,
+  PrintReportSet,
   PrintMenu,
-  PrintStudentChoice,
+  StudentChoice,
   // The student number question, without drawing the list again.
-  PrintStudentNumber,
+  StudentNumber,
   PrintAnother,
   PrintWholeClass,
   PrintSummary,
-  QuickReportStart,
+  StartQuickReport,
+  // After a quick report's entry is confirmed.
+  PrintQuickReport,
 
   // Deletion
   DeleteAllData,
+
+  Count  // not a screen: the number of ids
 };
+
+constexpr std::size_t SCREEN_COUNT = static_cast<std::size_t>(ScreenId::Count);
 
 }  // namespace mrv

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/console/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace mrv {
 namespace {

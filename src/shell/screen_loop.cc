@@ -1,9 +1,11 @@
 #include "shell/screen_loop.h"
 
-#include "setup/settings_file.h"
+#include <stdexcept>
+
 #include "shell/program_stop.h"
 #include "shell/screen_kit.h"
 #include "storage/disk.h"
+#include "storage/file_names.h"
 
 namespace mrv {
 
@@ -13,10 +15,12 @@ std::string damagedFileMessage(const std::string& fileName) {
 
 namespace {
 
-ScreenFunction find(std::span<const ScreenEntry> table, ScreenId id) {
-  for (const ScreenEntry& entry : table)
-    if (entry.id == id) return entry.run;
-  return nullptr;
+ScreenFunction find(const ScreenTable& table, ScreenId id) {
+  const auto index = static_cast<std::size_t>(id);
+  ScreenFunction screen = index < table.size() ? table[index] : nullptr;
+  if (screen == nullptr)
+    throw std::logic_error("no screen for id " + std::to_string(index));
+  return screen;
 }
 
 // Trying again cannot mend a damaged file, so the user is told which file
@@ -43,14 +47,10 @@ ScreenId reportDamagedFile(Program& program, const DamagedFile& damage) {
 
 }  // namespace
 
-void runScreens(Program& program, std::span<const ScreenEntry> table, ScreenId first) {
+void runScreens(Program& program, const ScreenTable& table, ScreenId first) {
   ScreenId id = first;
   while (id != ScreenId::End) {
     ScreenFunction screen = find(table, id);
-    if (screen == nullptr) {
-      id = ScreenId::MainMenu;
-      continue;
-    }
     try {
       id = screen(program);
     } catch (const DamagedFile& damage) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/console/error_handler.h"
 #include "storage/disk.h"
+#include "storage/error_handler.h"
 #include "storage/record_syntax.h"
 
 namespace mrv {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/console/error_handler.h"
+#include "storage/error_handler.h"
 
 namespace mrv {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "shell/console/capture_printer.h"
 #include "shell/console/console.h"
-#include "shell/console/scripted_terminal.h"
 #include "shell/error_trap.h"
 #include "shell/program.h"
 #include "storage/data_files.h"
-#include "storage/disk.h"
+#include "testing/capture_printer.h"
+#include "testing/memory_disk.h"
+#include "testing/scripted_terminal.h"
 
 namespace mrv {
 

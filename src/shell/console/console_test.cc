@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/console/capture_printer.h"
 #include "shell/console/printer.h"
-#include "shell/console/scripted_terminal.h"
+#include "testing/capture_printer.h"
+#include "testing/scripted_terminal.h"
 
 namespace mrv {
 namespace {

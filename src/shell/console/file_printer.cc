@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "shell/console/error_handler.h"
+#include "storage/error_handler.h"
 
 namespace mrv {
 

@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "shell/console/error_handler.h"
+#include "storage/error_handler.h"
 
 extern char** environ;
 

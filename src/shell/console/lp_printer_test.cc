@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/console/error_handler.h"
 #include "shell/console/file_printer.h"
+#include "storage/error_handler.h"
 
 namespace mrv {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/console/error_handler.h"
+#include "storage/error_handler.h"
 
 namespace mrv {
 

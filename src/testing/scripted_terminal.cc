@@ -1,4 +1,4 @@
-#include "shell/console/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace mrv {
 

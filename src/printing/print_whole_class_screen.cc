@@ -1,4 +1,4 @@
-#include "printing/class_run.h"
+#include "printing/print_whole_class_screen.h"
 
 #include "printing/print_run.h"
 #include "printing/report_page.h"

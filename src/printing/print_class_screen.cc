@@ -1,4 +1,4 @@
-#include "printing/print_class_choice.h"
+#include "printing/print_class_screen.h"
 
 #include "classes/class_assignments.h"
 #include "classes/class_files.h"
@@ -27,7 +27,7 @@ ScreenId PrintClassScreen(Program& program) {
     const std::string digit = std::to_string(value);
     loadClassHeading(program.files, digit, program.state.classRecord);
     program.state.printWork.classDigit = digit;
-    return ScreenId::PrintReportChoice;
+    return ScreenId::PrintReportSet;
   }
 }
 

@@ -1,7 +1,7 @@
-#include "setup/comments_screen.h"
+#include "setup/progress_comments_screen.h"
 
-#include "printing/output_template.h"
 #include "shell/screen_kit.h"
+#include "storage/output_template.h"
 
 namespace mrv {
 

@@ -1,4 +1,4 @@
-#include "classes/student_choice.h"
+#include "classes/student_parts.h"
 
 #include "classes/class_files.h"
 #include "shell/screen_kit.h"

@@ -1,4 +1,4 @@
-#include "setup/comments_screen.h"
+#include "setup/progress_comments_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct CommentsRig : TestRig {
 
 TEST(ProgressCommentsScreen, ListsTheCommentsInTwoColumns) {
   CommentsRig rig;
-  rig.run(ScreenId::SetupComments);
+  rig.run(ScreenId::ProgressComments);
   EXPECT_EQ(rig.row(1), blanks(24) + "Progress Report Comments" + blanks(32));
   EXPECT_EQ(rig.colourAt(1, 25), 15);
   // A 35-character comment fills its column exactly.
@@ -40,7 +40,7 @@ TEST(ProgressCommentsScreen, ZeroOrEnterOrEscapeLeaves) {
   for (std::string typed : {"0\r", "00\r", "\r", "2\x1b"}) {
     CommentsRig rig;
     rig.type(typed);
-    rig.run(ScreenId::SetupComments);
+    rig.run(ScreenId::ProgressComments);
     EXPECT_EQ(rig.text(7, 20, 24), "Initial Set Up Procedure") << typed;
     EXPECT_EQ(rig.beeps(), 0);
   }
@@ -50,7 +50,7 @@ TEST(ProgressCommentsScreen, NumbersAbove28BeepAndBlankTheNumber) {
   for (std::string typed : {"29\r", "99\r"}) {
     CommentsRig rig;
     rig.type(typed);
-    rig.run(ScreenId::SetupComments);
+    rig.run(ScreenId::ProgressComments);
     EXPECT_EQ(rig.beeps(), 1);
     EXPECT_EQ(rig.text(17, 69, 7), "[  ]   ");
     EXPECT_EQ(rig.screen().cursorColumn, 70);
@@ -61,7 +61,7 @@ TEST(ProgressCommentsScreen, NumbersAbove28BeepAndBlankTheNumber) {
 TEST(ProgressCommentsScreen, ShowsTheChosenCommentForChanging) {
   CommentsRig rig;
   rig.type("5\rNew");
-  rig.run(ScreenId::SetupComments);
+  rig.run(ScreenId::ProgressComments);
   EXPECT_EQ(rig.text(17, 69, 4), "[5 ]");
   EXPECT_EQ(rig.row(20), "Comment 5  : c5" + blanks(65));
   EXPECT_EQ(rig.colourAt(20, 12), 7);
@@ -75,7 +75,7 @@ TEST(ProgressCommentsScreen, AChangedCommentIsRedrawnInItsPlaceAndTheLinesCleane
   CommentsRig rig;
   rig.type("15\rShort, but new\r");
   rig.type("1\rAlso new\r");
-  rig.run(ScreenId::SetupComments);
+  rig.run(ScreenId::ProgressComments);
   EXPECT_EQ(rig.program.state.settings.comments[15], "Short, but new");
   EXPECT_EQ(rig.program.state.settings.comments[1], "Also new");
   // Comment 15 at row 2 from column 44, comment 1 at column 4, both blanked
@@ -95,7 +95,7 @@ TEST(ProgressCommentsScreen, EnterOrEscapeKeepsTheCommentAndTwoDigitNumbersClean
   CommentsRig rig;
   rig.type("27\r\r");
   rig.type("28\rxy\x1b");
-  rig.run(ScreenId::SetupComments);
+  rig.run(ScreenId::ProgressComments);
   EXPECT_EQ(rig.program.state.settings.comments[27], "c27");
   EXPECT_EQ(rig.program.state.settings.comments[28], "c28");
   EXPECT_EQ(rig.row(15), "14 c14" + blanks(32) + "  28 c28" + blanks(32) + "  ");

@@ -1,4 +1,4 @@
-#include "printing/print_report_choice.h"
+#include "printing/print_report_set_screen.h"
 
 #include "reports/report_files.h"
 #include "shell/screen_kit.h"
@@ -28,7 +28,7 @@ ScreenId PrintReportSetScreen(Program& program) {
   drawReportDates(program);
   for (;;) {
     const Key key = readSlotKey(console, "Select a report to print ( 1-8 )               ", 65);
-    if (isWayBack(key)) return ScreenId::PrintClassChoice;
+    if (isWayBack(key)) return ScreenId::PrintClass;
     const int value = keyValue(key);
     if (value < 1 || value > MAX_REPORT_SETS) {
       console.beep();

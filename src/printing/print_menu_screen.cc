@@ -1,4 +1,4 @@
-#include "printing/print_menu.h"
+#include "printing/print_menu_screen.h"
 
 #include "shell/screen_kit.h"
 
@@ -21,13 +21,13 @@ ScreenId PrintMenuScreen(Program& program) {
     const int value = keyValue(k);
     return k == keys::ESCAPE || k == keys::ENTER || (value >= 1 && value <= 4) || value == 9;
   });
-  if (key == keys::ESCAPE || key == keys::ENTER) return ScreenId::PrintReportChoice;
+  if (key == keys::ESCAPE || key == keys::ENTER) return ScreenId::PrintReportSet;
   switch (keyValue(key)) {
-    case 1: return ScreenId::PrintStudentChoice;
+    case 1: return ScreenId::StudentChoice;
     case 2: return ScreenId::PrintWholeClass;
     case 3: return ScreenId::PrintSummary;
-    case 4: return ScreenId::QuickReportStart;
-    default: return ScreenId::PrintReportChoice;
+    case 4: return ScreenId::StartQuickReport;
+    default: return ScreenId::PrintReportSet;
   }
 }
 

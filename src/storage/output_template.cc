@@ -1,4 +1,4 @@
-#include "printing/output_template.h"
+#include "storage/output_template.h"
 
 #include "storage/number_text.h"
 

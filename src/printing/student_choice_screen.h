@@ -6,7 +6,7 @@
 
 namespace mrv {
 
-// Draws the list, then asks for a number (PrintStudentNumber).
+// Draws the list, then asks for a number (StudentNumber).
 ScreenId StudentChoiceScreen(Program& program);
 // Asks for a student number and prints that student's page at once.
 ScreenId StudentNumberScreen(Program& program);

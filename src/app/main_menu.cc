@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "app/main_menu.h"
 
 #include "setup/settings_file.h"
 #include "shell/screen_kit.h"
@@ -21,8 +21,8 @@ ScreenId MainMenu(Program& program) {
   switch (keyValue(key)) {
     case 1: return ScreenId::SetupMenu;
     case 2: return ScreenId::ClassMenu;
-    case 3: return ScreenId::ReportEntryStart;
-    case 4: return ScreenId::PrintClassChoice;
+    case 3: return ScreenId::CreateProgressReports;
+    case 4: return ScreenId::PrintClass;
     case 5: return ScreenId::DeleteAllData;
     default: return ScreenId::End;
   }

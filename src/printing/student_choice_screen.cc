@@ -1,9 +1,9 @@
-#include "printing/student_choice.h"
+#include "printing/student_choice_screen.h"
 
-#include "printing/output_template.h"
 #include "printing/print_run.h"
 #include "printing/report_page.h"
 #include "shell/screen_kit.h"
+#include "storage/output_template.h"
 
 namespace mrv {
 
@@ -44,7 +44,7 @@ ScreenId StudentChoiceScreen(Program& program) {
     if (hasReport(state, i + LIST_ROWS)) writeAt(console, i, 34, "*");
   }
   program.state.printControl.individualMode = "1";
-  return ScreenId::PrintStudentNumber;
+  return ScreenId::StudentNumber;
 }
 
 ScreenId StudentNumberScreen(Program& program) {
@@ -61,7 +61,7 @@ ScreenId StudentNumberScreen(Program& program) {
     }
     if (result == FIELD_ESCAPE) {
       state.printControl.individualMode = "0";
-      return ScreenId::PrintClassChoice;
+      return ScreenId::PrintClass;
     }
     const int student = static_cast<int>(fieldValue(result));
     if (student < 1 || student > studentCountOf(state.classRecord)) {
@@ -91,7 +91,7 @@ ScreenId PrintAnotherPrompt(Program& program) {
       program.state.printControl.individualMode = "0";
       return ScreenId::PrintMenu;
     }
-    if (isLetter(key, 'Y')) return ScreenId::PrintStudentNumber;
+    if (isLetter(key, 'Y')) return ScreenId::StudentNumber;
     console.beep();
   }
 }
