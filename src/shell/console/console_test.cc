@@ -82,5 +82,15 @@ TEST(Printer, TabsLinesAndFormFeeds) {
   EXPECT_EQ(port.output, "ab  c\n  d\n\f");
 }
 
+TEST(Printer, TextGoesOutAsUtf8GlyphsSoNoControlByteReachesThePort) {
+  CapturePrinter port;
+  NoErrors errors;
+  Printer printer(port, errors);
+  printer.printText("Zo\x89 \x1b]0;X\x07");  // e-diaeresis, then a title escape
+  printer.printTab(13);                        // columns count characters, not bytes
+  printer.printLine("M\x81ller");
+  EXPECT_EQ(port.output, "Zo\u00eb \u2190]0;X\u2022  M\u00fcller\n");
+}
+
 }  // namespace
 }  // namespace mrv

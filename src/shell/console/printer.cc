@@ -1,19 +1,25 @@
 #include "shell/console/printer.h"
 
+#include "shell/console/cp437.h"
+
 namespace mrv {
 
 void Printer::send(const std::string& bytes) {
   retryUntilDone(errors_, [&] { return port_.send(bytes); });
 }
 
+// Text from the data files is code page 437, and any byte of it, a control
+// byte included, goes out as the glyph the screen shows for it: a printer or
+// a file shown in a terminal then never meets a stray control code, and any
+// editor shows the letters. Only line ends and form feeds stay controls.
 void Printer::printText(const std::string& text) {
   if (text.empty()) return;
-  send(text);
+  send(cp437ToUtf8(text));
   column_ += static_cast<int>(text.size());
 }
 
 void Printer::printLine(const std::string& text) {
-  send(text + PRINTER_LINE_END);
+  send(cp437ToUtf8(text) + PRINTER_LINE_END);
   column_ = 1;
 }
 

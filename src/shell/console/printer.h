@@ -24,6 +24,7 @@ class Printer {
  public:
   Printer(PrinterPort& port, ErrorHandler& errors) : port_(port), errors_(errors) {}
 
+  // `text` is code page 437; the port gets it as UTF-8 (ASCII unchanged).
   void printText(const std::string& text);
   void printLine(const std::string& text);
   void printTab(int column);
