@@ -5,27 +5,25 @@
 
 namespace mrv {
 
+namespace {
+
+// The hub has no way back: Escape and Enter are refused here.
+const Menu MAIN_MENU{"Main Menu",
+                     "Would you like to ..",
+                     {{"1", "Run Initial Set Up Procedure", ScreenId::SetupMenu},
+                      {"2", "Create/Edit Class Information", ScreenId::ClassMenu},
+                      {"3", "Create Progress Reports", ScreenId::CreateProgressReports},
+                      {"4", "Print Progress Reports", ScreenId::PrintClass},
+                      {"5", "Delete Class Information/Progress Reports", ScreenId::DeleteAllData},
+                      {"9", "End This Program", ScreenId::End}},
+                     std::nullopt};
+
+}  // namespace
+
 ScreenId MainMenu(Program& program) {
   loadSettings(program.files, program.state.settings);
-  drawMenu(program.console, program.state, "Main Menu", "Would you like to ..",
-           {{"1", "Run Initial Set Up Procedure"},
-            {"2", "Create/Edit Class Information"},
-            {"3", "Create Progress Reports"},
-            {"4", "Print Progress Reports"},
-            {"5", "Delete Class Information/Progress Reports"},
-            {"9", "End This Program"}});
-  Key key = waitForChoice(program.console, [](const Key& k) {
-    int value = keyValue(k);
-    return (value >= 1 && value <= 5) || value == 9;
-  });
-  switch (keyValue(key)) {
-    case 1: return ScreenId::SetupMenu;
-    case 2: return ScreenId::ClassMenu;
-    case 3: return ScreenId::CreateProgressReports;
-    case 4: return ScreenId::PrintClass;
-    case 5: return ScreenId::DeleteAllData;
-    default: return ScreenId::End;
-  }
+  drawMenu(program.console, program.state, MAIN_MENU);
+  return chooseMenuItem(program.console, MAIN_MENU);
 }
 
 }  // namespace mrv

@@ -4,36 +4,31 @@
 
 namespace mrv {
 
-// Every way out of this menu saves: changes live in memory until then.
+namespace {
+
+const Menu CLASS_EDIT_MENU{"Editing class : ",
+                           "Would you like to ..",
+                           {{"1", "View Class Information", ScreenId::ClassView},
+                            {"2", "Edit the Class Name", ScreenId::ClassRename},
+                            {"3", "Add a Student Name", ScreenId::StudentAdd},
+                            {"4", "Edit a Student Name", ScreenId::StudentEdit},
+                            {"5", "Delete a Student Name", ScreenId::StudentDelete},
+                            {"6", "Edit Grade Categories/Weights", ScreenId::GradeCategories},
+                            {"9", "Return to previous menu", ScreenId::ClassList}},
+                           ScreenId::ClassList};
+
+}  // namespace
+
 ScreenId ClassEditMenu(Program& program) {
   Console& console = program.console;
-  drawMenu(console, program.state, "Editing class : ", "Would you like to ..",
-           {{"1", "View Class Information"},
-            {"2", "Edit the Class Name"},
-            {"3", "Add a Student Name"},
-            {"4", "Edit a Student Name"},
-            {"5", "Delete a Student Name"},
-            {"6", "Edit Grade Categories/Weights"},
-            {"9", "Return to previous menu"}});
+  drawMenu(console, program.state, CLASS_EDIT_MENU);
   writeAt(console, 7, 36, colours::VALUE, program.state.classRecord.className);
   console.setColour(colours::NORMAL);
-  Key key = waitForChoice(console, [](const Key& k) {
-    if (k == keys::ESCAPE || k == keys::ENTER) return true;
-    int value = keyValue(k);
-    return (value >= 1 && value <= 6) || value == 9;
-  });
-  switch (keyValue(key)) {
-    case 1: return ScreenId::ClassView;
-    case 2: return ScreenId::ClassRename;
-    case 3: return ScreenId::StudentAdd;
-    case 4: return ScreenId::StudentEdit;
-    case 5: return ScreenId::StudentDelete;
-    case 6: return ScreenId::GradeCategories;
-    default:
-      saveClassFile(program.files, program.state.classWork.classFileName,
-                    program.state.classRecord);
-      return ScreenId::ClassList;
-  }
+  const ScreenId next = chooseMenuItem(console, CLASS_EDIT_MENU);
+  // Every way out of this menu saves: changes live in memory until then.
+  if (next == ScreenId::ClassList)
+    saveClassFile(program.files, program.state.classWork.classFileName, program.state.classRecord);
+  return next;
 }
 
 }  // namespace mrv

@@ -3,20 +3,20 @@
 
 namespace mrv {
 
+namespace {
+
+const Menu CLASS_MENU{"Create/Edit Class Information/Student Data",
+                      "Would you like to ..",
+                      {{"1", "Create a New Class", ScreenId::ClassCreate},
+                       {"2", "Edit an Existing Class", ScreenId::ClassList},
+                       {"9", "Return to Main menu", ScreenId::MainMenu}},
+                      ScreenId::MainMenu};
+
+}  // namespace
+
 ScreenId ClassMenu(Program& program) {
-  drawMenu(program.console, program.state, "Create/Edit Class Information/Student Data",
-           "Would you like to ..",
-           {{"1", "Create a New Class"},
-            {"2", "Edit an Existing Class"},
-            {"9", "Return to Main menu"}});
-  Key key = waitForChoice(program.console, [](const Key& k) {
-    if (k == keys::ESCAPE || k == keys::ENTER) return true;
-    int value = keyValue(k);
-    return value == 1 || value == 2 || value == 9;
-  });
-  if (isKey(key, '1')) return ScreenId::ClassCreate;
-  if (isKey(key, '2')) return ScreenId::ClassList;
-  return ScreenId::MainMenu;
+  drawMenu(program.console, program.state, CLASS_MENU);
+  return chooseMenuItem(program.console, CLASS_MENU);
 }
 
 }  // namespace mrv

@@ -9,12 +9,16 @@ namespace mrv {
 
 namespace {
 
+const Menu CREATE_REPORTS_MENU{"Create Reports : ",
+                               "Would you like to..",
+                               {{"1", "Create New Reports", ScreenId::ReportEntry},
+                                {"2", "Continue with Previous Set of Reports", ScreenId::ContinueReports},
+                                {"9", "Return to Previous Menu", ScreenId::CreateProgressReports}},
+                               ScreenId::CreateProgressReports};
+
 void drawCreateReportsMenu(Program& program) {
   Console& console = program.console;
-  drawMenu(console, program.state, "Create Reports : ", "Would you like to..",
-           {{"1", "Create New Reports"},
-            {"2", "Continue with Previous Set of Reports"},
-            {"9", "Return to Previous Menu"}});
+  drawMenu(console, program.state, CREATE_REPORTS_MENU);
   writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
   console.setColour(colours::NORMAL);
 }
@@ -44,20 +48,16 @@ void startNewSet(Program& program, const std::string& reportDigit) {
 ScreenId CreateReportsMenu(Program& program) {
   drawCreateReportsMenu(program);
   for (;;) {
-    Key key = readChoiceKey(program.console);
-    if (isWayBack(key)) return ScreenId::CreateProgressReports;
-    if (keyValue(key) == 2) return ScreenId::ContinueReports;
-    if (keyValue(key) != 1) {
-      refuseChoice(program.console);
-      continue;
-    }
+    const ScreenId next = chooseMenuItem(program.console, CREATE_REPORTS_MENU);
+    if (next != ScreenId::ReportEntry) return next;
+    // A new set needs a free slot; without one the menu waits again.
     std::string reportDigit = firstFreeReportSlot(program);
     if (reportDigit.empty()) {
       refuseSlot(program.console, "All reports for this class are assigned");
       continue;
     }
     startNewSet(program, reportDigit);
-    return ScreenId::ReportEntry;
+    return next;
   }
 }
 

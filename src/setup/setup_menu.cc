@@ -5,32 +5,27 @@
 
 namespace mrv {
 
+namespace {
+
+const Menu SETUP_MENU{"Initial Set Up Procedure",
+                      "Would you like to..",
+                      {{"1", "Enter/Edit Teacher", ScreenId::TeacherName},
+                       {"2", "Enter/Edit Schoolname", ScreenId::SchoolName},
+                       {"3", "Enter/Edit Academic Year", ScreenId::AcademicYear},
+                       {"4", "Enter/Edit Progress Comments", ScreenId::ProgressComments},
+                       {"5", "Enter/Edit Text Lines", ScreenId::TextLines},
+                       {"6", "Enter/Edit Telephone Number", ScreenId::Telephone},
+                       {"9", "Return to Main Menu", ScreenId::MainMenu}},
+                      ScreenId::MainMenu};
+
+}  // namespace
+
 ScreenId SetupMenu(Program& program) {
-  Console& console = program.console;
-  drawMenu(console, program.state, "Initial Set Up Procedure", "Would you like to..",
-           {{"1", "Enter/Edit Teacher"},
-            {"2", "Enter/Edit Schoolname"},
-            {"3", "Enter/Edit Academic Year"},
-            {"4", "Enter/Edit Progress Comments"},
-            {"5", "Enter/Edit Text Lines"},
-            {"6", "Enter/Edit Telephone Number"},
-            {"9", "Return to Main Menu"}});
-  Key key = waitForChoice(console, [](const Key& k) {
-    int value = keyValue(k);
-    return k == keys::ESCAPE || k == keys::ENTER || (value >= 1 && value <= 6) || value == 9;
-  });
-  switch (keyValue(key)) {
-    case 1: return ScreenId::TeacherName;
-    case 2: return ScreenId::SchoolName;
-    case 3: return ScreenId::AcademicYear;
-    case 4: return ScreenId::ProgressComments;
-    case 5: return ScreenId::TextLines;
-    case 6: return ScreenId::Telephone;
-    default: break;  // 9, Escape and Enter
-  }
-  // The edit screens change only the record in memory; this writes it all.
-  saveSettings(program.files, program.state.settings);
-  return ScreenId::MainMenu;
+  drawMenu(program.console, program.state, SETUP_MENU);
+  const ScreenId next = chooseMenuItem(program.console, SETUP_MENU);
+  // The edit screens change only the record in memory; leaving writes it all.
+  if (next == ScreenId::MainMenu) saveSettings(program.files, program.state.settings);
+  return next;
 }
 
 }  // namespace mrv

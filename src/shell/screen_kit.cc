@@ -41,14 +41,13 @@ void drawMenuItem(Console& console, int row, const MenuItem& item) {
 
 }  // namespace
 
-void drawMenu(Console& console, const ProgramState& state, const std::string& title,
-              const std::string& question, const std::vector<MenuItem>& items) {
+void drawMenu(Console& console, const ProgramState& state, const Menu& menu) {
   console.clearScreen();
   drawHeader(console, state);
-  writeAt(console, 7, 20, colours::TITLE, title);
-  writeAt(console, 9, 20, colours::VALUE, question);
+  writeAt(console, 7, 20, colours::TITLE, menu.title);
+  writeAt(console, 9, 20, colours::VALUE, menu.question);
   int row = 11;
-  for (const MenuItem& item : items) {
+  for (const MenuItem& item : menu.items) {
     drawMenuItem(console, item.number == "9" ? 19 : row, item);
     if (item.number != "9") ++row;
   }
@@ -80,6 +79,19 @@ Key waitForChoice(Console& console, const std::function<bool(const Key&)>& accep
     if (accepts(key)) return key;
     refuseChoice(console);
   }
+}
+
+ScreenId chooseMenuItem(Console& console, const Menu& menu) {
+  auto itemOf = [&](const Key& key) -> const MenuItem* {
+    for (const MenuItem& item : menu.items)
+      if (key == item.number) return &item;
+    return nullptr;
+  };
+  const Key key = waitForChoice(console, [&](const Key& k) {
+    return itemOf(k) != nullptr || (menu.wayBack && (k == keys::ESCAPE || k == keys::ENTER));
+  });
+  const MenuItem* item = itemOf(key);
+  return item != nullptr ? item->next : *menu.wayBack;
 }
 
 int keyValue(const Key& key) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/console/console.h"
+#include "shell/screen_id.h"
 #include "shell/state.h"
 
 namespace mrv {
@@ -30,12 +32,25 @@ void drawHeader(Console& console, const ProgramState& state);
 struct MenuItem {
   std::string number;  // "1" to "9"
   std::string text;
+  ScreenId next = ScreenId::End;  // where choosing the item leads
+};
+
+// A menu is its table of items; the keys it takes follow from the table.
+struct Menu {
+  std::string title;
+  std::string question;
+  std::vector<MenuItem> items;
+  // Where Escape and Enter lead; without it they are refused like any key
+  // that is not an item's number.
+  std::optional<ScreenId> wayBack;
 };
 
 // Clears the screen and draws a whole menu: header, title, question, the
 // items from row 11 (item "9" on row 19) and the "Choice" prompt.
-void drawMenu(Console& console, const ProgramState& state, const std::string& title,
-              const std::string& question, const std::vector<MenuItem>& items);
+void drawMenu(Console& console, const ProgramState& state, const Menu& menu);
+// Waits at the "Choice" prompt for an item's number (or the way back),
+// beeping at every other key, and returns where it leads.
+ScreenId chooseMenuItem(Console& console, const Menu& menu);
 // Shows the cursor at the "Choice" prompt, waits for one key, hides it.
 Key readChoiceKey(Console& console);
 // A refused key: beep and write the prompt again.

@@ -136,7 +136,7 @@ TEST(Header, EmptySettingsShowOnlyTheDate) {
 TEST(Menu, RefusedKeysBeepAndOnlyThePromptIsRewritten) {
   Kit kit;
   ProgramState state;
-  drawMenu(kit.console, state, "Title", "Would you like to ..", {{"1", "One"}, {"9", "Back"}});
+  drawMenu(kit.console, state, {"Title", "Would you like to ..", {{"1", "One"}, {"9", "Back"}}, {}});
   kit.console.moveCursor(22, 31);
   kit.console.write("xx");  // anything left beside the prompt is wiped by it
   kit.terminal.press({"5", keys::ENTER, "1"});
