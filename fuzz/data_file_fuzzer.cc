@@ -22,6 +22,7 @@
 #include "shell/program_stop.h"
 #include "shell/screen_loop.h"
 #include "storage/record_syntax.h"
+#include "testing/data_file_layouts.h"
 #include "testing/test_rig.h"
 
 #ifndef FUZZ_KIND
@@ -31,31 +32,25 @@
 namespace mrv {
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::vector<std::string> settingsLines() {
-  std::vector<std::string> lines{
-      "\"Hill School\",\"Ms Grey\",\"Text 1\",\"Text 2\",\"Text 3\",\"1993-94\",\"555-0101\""};
-  for (int i = 1; i <= MAX_COMMENTS; ++i) lines.push_back(quoted("Comment " + std::to_string(i)));
-  return lines;
+  return layouts::settingsRecords(layouts::schoolSettings("Hill School", "Ms Grey", "Comment "));
 }
 
+// Students with status "A" have comments 1, 3 and 28, grades in two slots
+// and an additional comment.
 std::vector<std::string> reportLines(const std::string& date, const std::string& classLine,
                                      const std::vector<std::string>& students,
                                      const std::vector<std::string>& statuses) {
-  std::vector<std::string> lines = settingsLines();
-  lines[0] = quoted(date) + "," + lines[0];
+  std::vector<std::string> lines =
+      layouts::reportHeadRecords(date, layouts::schoolSettings("Hill School", "Ms Grey", "Comment "));
   lines.push_back(classLine);
   lines.push_back(std::to_string(students.size()));
-  for (size_t i = 0; i < students.size(); ++i) {
-    lines.push_back(quoted(students[i]) + "," + quoted(statuses[i]));
-    if (statuses[i] != "A") continue;
-    lines.push_back(quoted("*0*000000000000000000000000*"));
-    lines.push_back("\"90\",\"80\",\"\"");
-    lines.push_back("\"70\",\"\",\"\"");
-    for (int k = 3; k <= MAX_GRADES; ++k) lines.push_back("\"\",\"\",\"\"");
-    lines.push_back("\"Good term\",\"\"");
-  }
+  for (size_t i = 0; i < students.size(); ++i)
+    lines = layouts::operator+(
+        std::move(lines),
+        layouts::studentRecords(students[i], statuses[i], layouts::marksOf({1, 3, 28}),
+                                {layouts::gradeRecord({"90", "80"}), layouts::gradeRecord({"70"})},
+                                "Good term", ""));
   return lines;
 }
 
@@ -186,14 +181,13 @@ bool matchesLayout(const std::string& name, const std::string& bytes) {
 
 // Every screen of the table, run so that a screen that gives up on a
 // damaged file is seen to have written nothing first.
-constexpr size_t MAX_SCREENS = 64;
 const MemoryDisk* watchedDisk = nullptr;
 
 template <size_t I>
 ScreenId watchedScreen(Program& program) {
   const int writesBefore = watchedDisk->writes;
   try {
-    return screenTable()[I].run(program);
+    return screenTable()[I](program);
   } catch (const DamagedFile& damage) {
     if (watchedDisk->writes != writesBefore) {
       std::fprintf(stderr, "FAULT: a screen wrote a file before giving up on %s\n",
@@ -205,18 +199,14 @@ ScreenId watchedScreen(Program& program) {
 }
 
 template <size_t... I>
-std::vector<ScreenEntry> watchedTable(std::index_sequence<I...>) {
-  std::vector<ScreenEntry> table;
-  ((I < screenTable().size() ? table.push_back({screenTable()[I].id, watchedScreen<I>})
-                             : void()),
-   ...);
+ScreenTable watchedTable(std::index_sequence<I...>) {
+  ScreenTable table{};
+  ((table[I] = screenTable()[I] != nullptr ? watchedScreen<I> : nullptr), ...);
   return table;
 }
 
 TestRig::Ended runWatched(TestRig& rig) {
-  static const std::vector<ScreenEntry> table =
-      watchedTable(std::make_index_sequence<MAX_SCREENS>());
-  if (screenTable().size() > MAX_SCREENS) std::abort();
+  static const ScreenTable table = watchedTable(std::make_index_sequence<SCREEN_COUNT>());
   watchedDisk = &rig.disk;
   try {
     runScreens(rig.program, table, ScreenId::MainMenu);

@@ -2,26 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/data_file_layouts.h"
 #include "testing/test_rig.h"
 
 namespace mrv {
 namespace {
 
-// Record 1 and the 28 comment records of a set made from `settings`,
-// dated `date`.
-std::vector<std::string> setHead(const std::string& date, const SettingsRecord& settings) {
-  std::vector<std::string> lines{"\"" + date + "\",\"" + settings.schoolName + "\",\"" +
-                                 settings.teacherName + "\",\"" + settings.textLines[1] +
-                                 "\",\"" + settings.textLines[2] + "\",\"" +
-                                 settings.textLines[3] + "\",\"" + settings.academicYear +
-                                 "\",\"" + settings.telephone + "\""};
-  for (int i = 1; i <= MAX_COMMENTS; ++i) lines.push_back("\"" + settings.comments[i] + "\"");
-  return lines;
-}
+using layouts::operator+;
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+std::vector<std::string> setHead(const std::string& date, const SettingsRecord& settings) {
+  return layouts::reportHeadRecords(date, settings);
 }
 
 class ReportFilesTest : public ::testing::Test {

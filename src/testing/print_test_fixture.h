@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "testing/data_file_layouts.h"
 #include "testing/test_rig.h"
 
 namespace mrv {
@@ -31,37 +32,37 @@ struct FixtureSet {
 
 inline std::string commentText(int k) { return "Standard comment number " + std::to_string(k); }
 
-inline std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+inline std::string inQuotes(const std::string& text) { return layouts::quoted(text); }
+
+inline std::string classHeadingOf(const FixtureSet& set) {
+  return layouts::classHeading(set.className, set.categories, set.weights);
+}
 
 // The report file that the entry screens would have written for `set`.
 inline std::string reportFileBytes(const FixtureSet& set) {
-  std::vector<std::string> lines;
-  lines.push_back(inQuotes(set.date) + ",\"Old School\",\"Old Teacher\",\"t1\",\"t2\",\"t3\"," +
-                  inQuotes(set.academicYear) + "," + inQuotes(set.telephone));
-  for (int k = 1; k <= MAX_COMMENTS; ++k) lines.push_back(inQuotes(commentText(k)));
-  std::string classLine = inQuotes(set.className);
-  for (const std::string& name : set.categories) classLine += "," + inQuotes(name);
-  for (int weight : set.weights) classLine += "," + std::to_string(weight);
-  lines.push_back(classLine);
-  lines.push_back(std::to_string(set.students.size()));
+  SettingsRecord head;
+  head.schoolName = "Old School";
+  head.teacherName = "Old Teacher";
+  head.textLines = {"", "t1", "t2", "t3"};
+  head.academicYear = set.academicYear;
+  head.telephone = set.telephone;
+  for (int k = 1; k <= MAX_COMMENTS; ++k) head.comments[k] = commentText(k);
+  layouts::Records records = layouts::reportHeadRecords(set.date, head);
+  records.push_back(classHeadingOf(set));
+  records.push_back(std::to_string(set.students.size()));
   for (const FixtureStudent& s : set.students) {
-    lines.push_back(inQuotes(s.name) + "," + inQuotes(s.status));
-    if (s.status != "A") continue;
-    std::string marks(MAX_COMMENTS, '0');
-    for (int k : s.comments) marks[k - 1] = '*';
-    lines.push_back(inQuotes(marks));
+    layouts::Records grades;
     for (size_t slot = 0; slot < MAX_GRADES; ++slot) {
-      std::string line;
-      for (size_t c = 0; c < MAX_CATEGORIES; ++c) {
-        std::string grade =
-            c < s.grades.size() && slot < s.grades[c].size() ? s.grades[c][slot] : "";
-        line += (c ? "," : "") + inQuotes(grade);
-      }
-      lines.push_back(line);
+      std::vector<std::string> slotGrades;
+      for (size_t c = 0; c < MAX_CATEGORIES; ++c)
+        slotGrades.push_back(c < s.grades.size() && slot < s.grades[c].size() ? s.grades[c][slot] : "");
+      grades.push_back(layouts::gradeRecord(slotGrades));
     }
-    lines.push_back(inQuotes(s.comment1) + "," + inQuotes(s.comment2));
+    records = layouts::operator+(std::move(records),
+                                 layouts::studentRecords(s.name, s.status, layouts::marksOf(s.comments),
+                                                         grades, s.comment1, s.comment2));
   }
-  return fileOf(lines);
+  return fileOf(records);
 }
 
 // The same set put straight into memory, as loading it would.
@@ -124,14 +125,9 @@ inline std::string placed(const std::vector<std::pair<int, std::string>>& pieces
 
 // The class file and report file of `set` on the rig's disk.
 inline void putSetOnDisk(TestRig& rig, int classNumber, int reportNumber, const FixtureSet& set) {
-  std::vector<std::string> classLines;
-  std::string heading = inQuotes(set.className);
-  for (const std::string& name : set.categories) heading += "," + inQuotes(name);
-  for (int weight : set.weights) heading += "," + std::to_string(weight);
-  classLines.push_back(heading);
-  classLines.push_back(std::to_string(set.students.size()));
-  for (const FixtureStudent& s : set.students) classLines.push_back(inQuotes(s.name));
-  rig.disk.put("class" + std::to_string(classNumber), fileOf(classLines));
+  std::vector<std::string> names;
+  for (const FixtureStudent& s : set.students) names.push_back(s.name);
+  rig.disk.put("class" + std::to_string(classNumber), fileOf(layouts::classRecords(classHeadingOf(set), names)));
   rig.disk.put("class" + std::to_string(classNumber) + ".R" + std::to_string(reportNumber),
                reportFileBytes(set));
 }
