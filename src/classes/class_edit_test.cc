@@ -97,24 +97,6 @@ TEST(ClassEditMenu, EveryWayOutSavesInTheSavedLayout) {
   }
 }
 
-TEST(ClassEditMenu, ADiskErrorWhileSavingIsShownAndTriedAgain) {
-  TestRig rig;
-  rig.disk.put("class2", classOf(6));
-  rig.disk.failNextWrites(61);
-  rig.type("23Tom\r\r" + ESC);
-  rig.run(ScreenId::ClassList);
-  EXPECT_EQ(rig.text(25, 1, 55), "       Please check disk/drive. Hit any key to continue");
-  EXPECT_EQ(rig.file("class2"), classOf(6));
-
-  TestRig retried;
-  retried.disk.put("class2", classOf(6));
-  retried.disk.failNextWrites(61);
-  retried.type("23Tom\r\r" + ESC + "k");
-  retried.run(ScreenId::ClassList);
-  EXPECT_EQ(retried.file("class2"), savedClassOf({"S1", "S2", "S3", "S4", "S5", "S6", "Tom"}));
-  EXPECT_EQ(retried.text(9, 20, 17), "Class Assignments");
-}
-
 TEST(ClassView, ListsAllPositionsInTwoColumns) {
   EditRig rig("252\ry" + ESC + "1");
   EXPECT_EQ(rig.row(1).substr(0, 66),

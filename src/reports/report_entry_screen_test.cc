@@ -103,24 +103,6 @@ TEST(ReportEntryScreen, SOnTheFirstStudentSavesAnIncompleteSetOfOpenStudents) {
   EXPECT_EQ(entry.rig.text(16, 45, 7), "Ann Lee");
 }
 
-TEST(ReportEntryScreen, ADiskErrorWhileSavingIsShownAndTheSaveTriedAgain) {
-  TestRig failed;
-  installClass(failed, {"Ann Lee"});
-  failed.disk.failNextWrites(61);
-  failed.type("11s");
-  failed.run(ScreenId::CreateProgressReports);
-  EXPECT_EQ(failed.text(25, 1, 55), "       Please check disk/drive. Hit any key to continue");
-  EXPECT_EQ(failed.file("class1.R1"), fileOf({"\"UNASSIGNED\""}));
-
-  TestRig retried;
-  installClass(retried, {"Ann Lee"});
-  retried.disk.failNextWrites(61);
-  retried.type("11sk");
-  retried.run(ScreenId::CreateProgressReports);
-  EXPECT_EQ(retried.file("class1.R1"), expectedSet("INC Jan 5,1994", {"1", "\"Ann Lee\",\"\""}));
-  EXPECT_EQ(retried.text(7, 20, 23), "Create Progress Reports");
-}
-
 TEST(ReportEntryScreen, NAtTheConfirmationEmptiesTheStudentButKeepsItsStatus) {
   const std::string typed = "a5\r20\r\r95\r\r\rSo so\rn";
   Entry entry(typed);

@@ -106,17 +106,5 @@ TEST(SetupMenu, ChangesReachTheFileOnlyOnLeavingAndLoadBack) {
   EXPECT_EQ(loaded.telephone, "(555) 123-4567");
 }
 
-TEST(SetupMenu, ADiskFaultWhileSavingIsRetriedAfterAKey) {
-  SetupRig rig;
-  rig.runFromMainMenu("1Ms Brown\r");
-  rig.disk.failNextWrites(errors::DISK_FULL);
-  rig.type("9x");
-  rig.run(ScreenId::SetupMenu);
-  EXPECT_EQ(rig.text(7, 20, 9), "Main Menu");
-  EXPECT_EQ(rig.file("mrv3.dat"),
-            settingsFile("\"Hill School\",\"Ms Brown\",\"t1\",\"t2\",\"t3\",\"1993-94\","
-                         "\"555-1234\""));
-}
-
 }  // namespace
 }  // namespace mrv

@@ -54,7 +54,7 @@ std::string classHeading(const std::string& className, const std::vector<std::st
 }
 
 Records classRecords(const std::string& heading, const std::vector<std::string>& students) {
-  Records records{heading, std::to_string(students.size())};
+  Records records{heading + "," + std::to_string(students.size())};
   for (const std::string& name : students) records.push_back(quoted(name));
   return records;
 }

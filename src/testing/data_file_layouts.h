@@ -28,7 +28,8 @@ Records reportHeadRecords(const std::string& date, const SettingsRecord& setting
 // Class name, the three category names and their weights.
 std::string classHeading(const std::string& className, const std::vector<std::string>& categories,
                          const std::vector<int>& weights);
-// A class file: the heading, the count, one record per student.
+// A class file: the heading with the count at its end, then one record per
+// student.
 Records classRecords(const std::string& heading, const std::vector<std::string>& students);
 
 // A student of a report set: name and status; with status "A" also the 28
