@@ -2,7 +2,6 @@
 
 #include "printing/category_line.h"
 #include "printing/grade_average.h"
-#include "printing/print_run.h"
 #include "printing/print_steps.h"
 #include "shell/screen_kit.h"
 #include "storage/output_template.h"
@@ -69,14 +68,6 @@ PageOutcome printSummary(Program& program) {
   for (int student = 1; student <= lastStudent; ++student)
     printSummaryBlock(out, state, student);
   return out.finish() ? PageOutcome::Cancelled : PageOutcome::Printed;
-}
-
-ScreenId PrintSummaryScreen(Program& program) {
-  if (askPrinterReady(program.console) == keys::ESCAPE) return ScreenId::PrintMenu;
-  program.console.refresh();
-  printSummary(program);
-  endPrintRun(program);
-  return ScreenId::PrintMenu;
 }
 
 }  // namespace mrv

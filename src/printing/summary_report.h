@@ -10,8 +10,4 @@ namespace mrv {
 
 PageOutcome printSummary(Program& program);
 
-// The report menu's summary key: the printer-ready prompt, the summary,
-// then the report menu again.
-ScreenId PrintSummaryScreen(Program& program);
-
 }  // namespace mrv

@@ -1,0 +1,17 @@
+#include "printing/print_summary_screen.h"
+
+#include "printing/print_run.h"
+#include "printing/summary_report.h"
+#include "shell/screen_kit.h"
+
+namespace mrv {
+
+ScreenId PrintSummaryScreen(Program& program) {
+  if (askPrinterReady(program.console) == keys::ESCAPE) return ScreenId::PrintMenu;
+  program.console.refresh();
+  printSummary(program);
+  endPrintRun(program);
+  return ScreenId::PrintMenu;
+}
+
+}  // namespace mrv
