@@ -47,9 +47,10 @@ class KeyDecoder {
   std::optional<TerminalInput> pending_;
 };
 
-// Decodes one character that is not part of an escape sequence: a typed
-// letter the code page holds becomes its byte, anything else it cannot show
-// as a printable letter is UNKNOWN.
+// Decodes one character that is not part of an escape sequence: Backspace
+// and Enter in the forms terminals send them, ASCII as it is, and a
+// character beyond ASCII as its code page 437 byte when the code page holds
+// it as a printable character (UNKNOWN otherwise).
 Key decodeCharacter(char32_t character);
 
 // The application-mode keypad sequences the decoder takes, so that the
