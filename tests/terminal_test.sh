@@ -2,7 +2,8 @@
 # Runs the real program in a real terminal (tmux): types a date, checks the
 # main menu's text and colours, ends with 9 and checks the exit status and
 # that the terminal was given back. Also the missing-file stop, a window too
-# small, terminals that cannot be used, SIGTERM and a crash.
+# small, terminals that cannot be used, SIGTERM and a crash, and typing on the
+# keypad, with Alt and in accented letters.
 set -u
 binary="$1"
 work="$(mktemp -d /tmp/merivane-tmux-XXXXXX)"
@@ -77,6 +78,90 @@ for signal_name in TERM SEGV; do
   kill -"$signal_name" "$program_pid"
   wait_for_exit
   [ "$(tmux_ display -p -t t '#{alternate_on}')" = 0 ] || fail "terminal not restored after SIG$signal_name"
+done
+
+# Typing as teachers type, in each terminal type the README names: keypad
+# digits and Enter (application mode in the first three, numeric in linux),
+# Alt-a, accented names and a letter code page 437 lacks. Beeps reach the
+# terminal as BEL bytes; the pane's output is copied to a file to count them.
+bells() { tr -cd '\007' < "$work/output" | wc -c; }
+wait_for_bells() {
+  for _ in $(seq 100); do [ "$(bells)" -ge "$1" ] && return 0; sleep 0.1; done
+  fail "TERM=$term: expected $1 beeps, heard $(bells)"
+}
+for term in tmux-256color screen-256color xterm-256color linux; do
+  rm -rf "$work/keys" && mkdir "$work/keys"
+  (cd "$work/keys" && "$binary" --init) >/dev/null 2>&1 || fail "--init failed"
+  start "$work/keys"
+  : > "$work/output"
+  tmux_ pipe-pane -t t "cat >> '$work/output'"
+  wait_for "Please enter Todays Date"
+  tmux_ send-keys -t t "Mar" Enter KP0 KP5 KPEnter "1994" KPEnter
+  wait_for "Mar 05,1994"
+
+  # A new class: keypad Enter ends the class name and the names, Ł beeps
+  # and is left out, Alt-a beeps and leaves the field as it was.
+  tmux_ send-keys -t t 2
+  wait_for "1. Create a New Class"
+  tmux_ send-keys -t t 1
+  wait_for "Class/Subject Name"
+  tmux_ send-keys -t t "Math" KPEnter
+  wait_for "Student # 1"
+  tmux_ send-keys -t t "Zoë Müller" Enter
+  wait_for "Student # 2"
+  tmux_ send-keys -t t "Ł"
+  wait_for_bells 1
+  tmux_ send-keys -t t "ukasz" KPEnter
+  wait_for "Student # 3"
+  tmux_ send-keys -t t "Kim" M-a
+  wait_for_bells 2
+  wait_for "Student # 3  [Kim                      ]"
+  tmux_ send-keys -t t KP1 KPEnter
+  wait_for "Student # 4"
+  tmux_ send-keys -t t Enter
+  wait_for "2. Edit an Existing Class"
+  printf '"Math","GRADES","","",100,0,0\r\n3\r\n"Zo\211 M\201ller"\r\n"ukasz"\r\n"Kim1"\r\n\032' \
+    | cmp -s - "$work/keys/class1" || fail "TERM=$term: class file: $(od -c "$work/keys/class1")"
+
+  # The view screen shows the name as typed.
+  tmux_ send-keys -t t 2
+  wait_for "Select a class to edit"
+  tmux_ send-keys -t t 1
+  wait_for "1. View Class Information"
+  tmux_ send-keys -t t 1
+  wait_for " 1.   Zoë Müller"
+  wait_for " 3.   Kim1"
+  for screen in "1. View Class Information" "Select a class to edit" "2. Edit an Existing Class" \
+    "Main Menu"; do
+    tmux_ send-keys -t t Escape
+    wait_for "$screen"
+  done
+
+  # Grades typed on the keypad; keypad Enter ends the comments, each grade
+  # and the category.
+  tmux_ send-keys -t t 3
+  wait_for "Select a class"
+  tmux_ send-keys -t t 1
+  wait_for "1. Create New Reports"
+  tmux_ send-keys -t t 1
+  wait_for "(A/R/S)"
+  tmux_ send-keys -t t A KPEnter KP9 KP0 KPEnter KP8 KP5 KPEnter KPEnter Enter
+  wait_for "Is this data correct (Y/N)"
+  tmux_ send-keys -t t Y
+  wait_for "[ukasz"
+  tmux_ send-keys -t t S
+  wait_for "Select a class"
+  grep -q $'^"Zo\211 M\201ller","A"\r$' "$work/keys/class1.R1" || fail "TERM=$term: report names"
+  grep -q $'^"90","",""\r$' "$work/keys/class1.R1" || fail "TERM=$term: first grade"
+  grep -q $'^"85","",""\r$' "$work/keys/class1.R1" || fail "TERM=$term: second grade"
+
+  tmux_ send-keys -t t Escape
+  wait_for "Main Menu"
+  tmux_ send-keys -t t 9
+  wait_for_exit
+  [ "$(cat "$work/status")" = "exit=0" ] || fail "TERM=$term: did not exit 0"
+  sleep 0.2
+  [ "$(bells)" = 2 ] || fail "TERM=$term: $(bells) beeps, not 2"
 done
 
 echo "terminal test passed"

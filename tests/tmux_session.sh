@@ -17,7 +17,8 @@ wait_for() {
 }
 
 # start DIR ARGS...: the program in DIR, in an 80x25 terminal of a fresh tmux
-# server; its exit status lands in $work/status.
+# server, as the terminal type $term (xterm-256color unless set); its exit
+# status lands in $work/status.
 start() {
   local directory="$1"
   shift
@@ -26,7 +27,7 @@ start() {
   socket="merivane-$$-$run"
   rm -f "$work/status"
   tmux_ -f /dev/null new-session -d -s t -x 80 -y 25 \
-    "cd '$directory' && env LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$binary' $*; echo \"exit=\$?\" > '$work/status'; exec sleep 60"
+    "cd '$directory' && env LANG=C.UTF-8 TERM=${term:-xterm-256color} ASAN_OPTIONS=detect_leaks=0 '$binary' $*; echo \"exit=\$?\" > '$work/status'; exec sleep 60"
 }
 
 wait_for_exit() {

@@ -124,7 +124,9 @@ std::string editField(Console& console, int row, int column, int maxLength, bool
       console.beep();
       continue;
     }
-    bool typable = ordinary && (digitsOnly ? (c >= '0' && c <= '9') : (c >= 32 && c <= 127));
+    // Letters beyond ASCII are typed too: the keyboard hands over only the
+    // code page's printable characters as one-character keys above 127.
+    bool typable = ordinary && (digitsOnly ? (c >= '0' && c <= '9') : c >= 32);
     if (typable && static_cast<int>(text.size()) < maxLength) {
       text += static_cast<char>(c);
       console.write(std::string(1, static_cast<char>(c)));

@@ -37,6 +37,8 @@ TEST(TextField, ResultsForTheEndingKeys) {
       {"a\tb\r", 10, "ab", 1},
       {"\x7f\r", 10, "\x7f", 0},
       {"Smith, Jo\r", 10, "Smith, Jo", 0},
+      {"Zo\x89 M\x81ller\r", 10, "Zo\x89 M\x81ller", 0},  // letters beyond ASCII, as typed
+      {"\xFF\xE1\x9C\r", 10, "\xFF\xE1\x9C", 0},
   };
   for (const Case& c : cases) {
     Kit kit;
@@ -55,6 +57,13 @@ TEST(TextField, ExtendedKeysBeepAndTypedTextIsYellow) {
   EXPECT_EQ(kit.console.screen().at(5, 10).colour, 14);
   EXPECT_EQ(kit.console.colour(), 7);
   EXPECT_TRUE(kit.console.screen().cursorVisible);
+}
+
+TEST(TextField, ShowsALetterBeyondAsciiAsItsByte) {
+  Kit kit;
+  EXPECT_EQ(kit.text("\x89\r"), "\x89");
+  EXPECT_EQ(kit.console.screen().at(5, 10).character, 0x89);
+  EXPECT_EQ(kit.console.screen().cursorColumn, 11);
 }
 
 TEST(TextField, BackspaceErasesOnScreenAndPutsTheCursorBack) {
@@ -81,6 +90,7 @@ TEST(DigitField, TakesDigitsOnlyAndKeepsLeadingZeros) {
     int beeps;
   } cases[] = {
       {"05\r", "05", 0}, {"1a.- \"2\r", "12", 5}, {"123\r", "12", 1}, {"\r", "RET", 0},
+      {"\x89\xB5" "5\r", "5", 2},  // not even the byte of a digit with its top bit set
   };
   for (const Case& c : cases) {
     Kit kit;
@@ -99,6 +109,15 @@ TEST(KeyValue, OnlyDigitKeysHaveAValue) {
   EXPECT_EQ(keyValue(keys::ESCAPE), 0);
   EXPECT_EQ(keyValue(functionKey(1)), 0);
   EXPECT_EQ(keyValue(extendedKey('5')), 0);
+  EXPECT_EQ(keyValue("\xB5"), 0);  // '5' with the top bit set is a letter, not a digit
+}
+
+TEST(IsLetter, TakesBothCasesAndNothingElse) {
+  EXPECT_TRUE(isLetter("Y", 'Y'));
+  EXPECT_TRUE(isLetter("y", 'Y'));
+  EXPECT_FALSE(isLetter("\xD9", 'Y'));  // 'Y' with the top bit set
+  EXPECT_FALSE(isLetter("\x98", 'Y'));  // y with diaeresis
+  EXPECT_FALSE(isLetter(extendedKey('Y'), 'Y'));
 }
 
 TEST(ScreenNumber, HasABlankOrMinusBeforeAndABlankAfter) {
@@ -139,11 +158,11 @@ TEST(Menu, RefusedKeysBeepAndOnlyThePromptIsRewritten) {
   drawMenu(kit.console, state, {"Title", "Would you like to ..", {{"1", "One"}, {"9", "Back"}}, {}});
   kit.console.moveCursor(22, 31);
   kit.console.write("xx");  // anything left beside the prompt is wiped by it
-  kit.terminal.press({"5", keys::ENTER, "1"});
+  kit.terminal.press({"5", keys::ENTER, "\xB1", "1"});
   Key key = waitForChoice(kit.console, [](const Key& k) { return keyValue(k) == 1; });
   const ScreenBuffer& s = kit.console.screen();
   EXPECT_EQ(key, "1");
-  EXPECT_EQ(kit.terminal.beeps(), 2);
+  EXPECT_EQ(kit.terminal.beeps(), 3);
   EXPECT_EQ(s.textAt(22, 25, 11), "Choice     ");
   EXPECT_EQ(s.textAt(11, 23, 6), "1. One");
   EXPECT_EQ(s.at(11, 23).colour, 15);

@@ -38,6 +38,16 @@ char32_t cp437ToUnicode(unsigned char code) {
   return HIGH[code - 128];
 }
 
+std::optional<unsigned char> unicodeToCp437(char32_t character) {
+  if (character < 128) return static_cast<unsigned char>(character);
+  for (int code = 0; code < 256; ++code) {
+    if (code >= 32 && code < 127) continue;  // ASCII, answered above
+    unsigned char byte = static_cast<unsigned char>(code);
+    if (cp437ToUnicode(byte) == character) return byte;
+  }
+  return std::nullopt;
+}
+
 char cp437ToAscii(unsigned char code) {
   if (code >= 32 && code < 127) return static_cast<char>(code);
   char32_t u = cp437ToUnicode(code);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "shell/console/cp437.h"
+#include "shell/console/key_decoder.h"
 
 namespace mrv {
 
@@ -30,6 +31,8 @@ void onFatalSignal(int signalNumber) {
 }
 
 bool tooSmall() { return LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS; }
+
+constexpr int ESCAPE_DELAY_MS = 25;
 
 Key scanKey(int scanCode) { return extendedKey(static_cast<unsigned char>(scanCode)); }
 
@@ -57,7 +60,7 @@ bool canPlaceCursor() {
 CursesTerminal::CursesTerminal() {
   setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  set_escdelay(25);
+  set_escdelay(ESCAPE_DELAY_MS);
   // newterm, unlike initscr, reports an unknown terminal type instead of
   // ending the program from inside the library.
   SCREEN* screen = newterm(nullptr, stdout, stdin);
@@ -78,6 +81,9 @@ CursesTerminal::CursesTerminal() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  // Descriptions name some of the keypad's application-mode sequences and
+  // not others; the decoder takes them all, as the main keys they stand for.
+  for (const std::string& sequence : keypadSequences()) define_key(sequence.c_str(), 0);
   curs_set(0);
   if (has_colors()) {
     start_color();
@@ -157,18 +163,11 @@ void CursesTerminal::paint() {
   refresh();
 }
 
-std::optional<Key> CursesTerminal::decode(int status, unsigned int c) {
-  if (status == OK) {
-    if (c == 127 || c == 8) return keys::BACKSPACE;
-    if (c == '\r' || c == '\n') return keys::ENTER;
-    if (c < 128) return Key(1, static_cast<char>(c));
-    return keys::UNKNOWN;
-  }
-  switch (c) {
-    case KEY_RESIZE:
-      clear();
-      paint();
-      return std::nullopt;
+namespace {
+
+// A key the terminal description names, as the PC would report it.
+Key libraryKey(wint_t code) {
+  switch (code) {
     case KEY_BACKSPACE: return keys::BACKSPACE;
     case KEY_ENTER: return keys::ENTER;
     case KEY_UP: return scanKey(72);
@@ -184,38 +183,44 @@ std::optional<Key> CursesTerminal::decode(int status, unsigned int c) {
     default: break;
   }
   for (int n = 1; n <= 10; ++n)
-    if (c == static_cast<unsigned int>(KEY_F(n))) return functionKey(n);
+    if (code == static_cast<wint_t>(KEY_F(n))) return functionKey(n);
   return keys::UNKNOWN;
 }
 
-Key CursesTerminal::waitKey() {
+}  // namespace
+
+std::optional<TerminalInput> CursesTerminal::readInput(InputWait wait) {
+  timeout(wait == InputWait::Block ? -1 : wait == InputWait::None ? 0 : ESCAPE_DELAY_MS);
   for (;;) {
     wint_t c = 0;
     errno = 0;
     int status = get_wch(&c);
     if (status == ERR) {
+      if (wait != InputWait::Block) return std::nullopt;
       if (errno == EINTR) continue;
       throw TerminalClosed{};  // the keyboard is gone: no key can ever come
     }
-    std::optional<Key> key = decode(status, static_cast<unsigned int>(c));
+    if (status == KEY_CODE_YES && c == KEY_RESIZE) {
+      clear();
+      paint();
+      continue;
+    }
+    if (status == KEY_CODE_YES) return libraryKey(c);
+    // Outside UTF-8 the characters beyond ASCII cannot be told apart.
+    if (c >= 128 && !utf8_) return keys::UNKNOWN;
+    return static_cast<char32_t>(c);
+  }
+}
+
+Key CursesTerminal::waitKey() {
+  for (;;) {
+    std::optional<Key> key = keys_.next(InputWait::Block);
     // Keys typed at the "make the window larger" notice would act on a
     // screen the user cannot see.
     if (key && !tooSmall()) return *key;
   }
 }
 
-std::optional<Key> CursesTerminal::pollKey() {
-  nodelay(stdscr, TRUE);
-  std::optional<Key> key;
-  for (;;) {
-    wint_t c = 0;
-    int status = get_wch(&c);
-    if (status == ERR) break;
-    key = decode(status, static_cast<unsigned int>(c));
-    if (key) break;
-  }
-  nodelay(stdscr, FALSE);
-  return key;
-}
+std::optional<Key> CursesTerminal::pollKey() { return keys_.next(InputWait::None); }
 
 }  // namespace mrv

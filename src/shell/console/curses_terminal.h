@@ -2,6 +2,7 @@
 // that knows about curses.
 #pragma once
 
+#include "shell/console/key_decoder.h"
 #include "shell/console/terminal.h"
 
 namespace mrv {
@@ -25,11 +26,12 @@ class CursesTerminal : public Terminal {
 
  private:
   void paint();
-  std::optional<Key> decode(int status, unsigned int character);
+  std::optional<TerminalInput> readInput(InputWait wait);
 
   ScreenBuffer shown_;
   bool utf8_ = false;
   bool sixteenColours_ = false;
+  KeyDecoder keys_{[this](InputWait wait) { return readInput(wait); }};
 };
 
 }  // namespace mrv

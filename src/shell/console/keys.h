@@ -1,6 +1,6 @@
-// Keys as the screens see them: one character for an ordinary key, or the
-// character 0 followed by the PC scan code for function, arrow and other
-// extended keys.
+// Keys as the screens see them: one character for an ordinary key (a typed
+// letter beyond ASCII as its code page 437 byte), or the character 0
+// followed by the PC scan code for function, arrow and other extended keys.
 #pragma once
 
 #include <string>
@@ -31,8 +31,9 @@ inline const Key DOWN = extendedKey(80);
 inline const Key PAGE_DOWN = extendedKey(81);
 inline const Key INSERT = extendedKey(82);
 inline const Key DELETE = extendedKey(83);
-// Anything the keyboard sends that has no PC meaning (a UTF-8 character, F11,
-// a mouse event). Every screen refuses it like any other unknown key.
+// Anything the keyboard sends that has no PC meaning (a character code page
+// 437 lacks, Alt with a key, F11). Every screen refuses it like any other
+// unknown key.
 inline const Key UNKNOWN = extendedKey(0);
 }  // namespace keys
 
