@@ -78,20 +78,19 @@ std::string printQueueProblem(const std::string& queue) {
     cupsFreeDests(1, dest);
     return "";
   }
-  const ipp_status_t status = cupsLastError();
-  const std::string reason = lastCupsError();
   std::string problem =
       queue.empty() ? "there is no default print queue" : "there is no print queue named \"" + queue + "\"";
-  if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
-    problem += " (" + reason + ")";
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  const bool unreachable = count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
   std::string list;
   for (int i = 0; i < count; ++i) {
     list += (i ? ", " : "") + std::string(dests[i].name);
     if (dests[i].instance != nullptr) list += "/" + std::string(dests[i].instance);
   }
   cupsFreeDests(count, dests);
+  if (unreachable)
+    return "the print system cannot be reached: is its scheduler running?\nNo print queues can be listed.";
   return problem + "\n" +
          (count == 0 ? "No print queues are set up here."
                      : "Print queues here: " + list + " (choose one with --printer lp:QUEUE)");
