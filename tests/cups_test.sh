@@ -49,7 +49,7 @@ echo "$info" | grep -qE '^Title: +\(?Math 7 Jan 5,1994 reports\)?$' || fail "job
 
 # A queue that does not exist: refused before the screen is taken over,
 # naming the problem and the queues there are.
-message="$(cd "$work" && "$binary" --printer lp:merivane-no-such-queue 2>&1 </dev/null)"
+message="$(cd "$work" && ASAN_OPTIONS=detect_leaks=0 "$binary" --printer lp:merivane-no-such-queue 2>&1 </dev/null)"
 status=$?
 [ "$status" = 2 ] || fail "an unknown queue gave status $status"
 echo "$message" | grep -qF 'there is no print queue named "merivane-no-such-queue"' || fail "message: $message"

@@ -10,6 +10,12 @@
 #include "shell/console/printed_sheets.h"
 #include "storage/error_handler.h"
 
+// fontconfig loses a few hundred bytes once, while it reads its own
+// configuration; the leak check of the sanitizer build is told so, and
+// still finds any leak of this program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace mrv {
 namespace {
 
