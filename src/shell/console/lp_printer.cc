@@ -85,8 +85,12 @@ std::string printQueueProblem(const std::string& queue) {
   const bool unreachable = count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
   std::string list;
   for (int i = 0; i < count; ++i) {
-    list += (i ? ", " : "") + std::string(dests[i].name);
-    if (dests[i].instance != nullptr) list += "/" + std::string(dests[i].instance);
+    if (i > 0) list += ", ";
+    list += dests[i].name;
+    if (dests[i].instance != nullptr) {
+      list += '/';
+      list += dests[i].instance;
+    }
   }
   cupsFreeDests(count, dests);
   if (unreachable)
