@@ -46,9 +46,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       line.paper = *paperNamed(a.substr(8));
     } else {
       line.action = CommandLine::Action::Wrong;
-      line.error = a == "--printer"                ? "--printer needs a destination"
-                   : a == "--paper" || a.rfind("--paper=", 0) == 0 ? "--paper takes a4 or letter"
-                                                : "unknown option " + a;
+      line.error = a == "--printer" ? "--printer needs a destination" : "unknown option " + a;
+      if (a == "--paper" || a.rfind("--paper=", 0) == 0) line.error = "--paper takes a4 or letter";
       return line;
     }
   }

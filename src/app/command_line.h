@@ -17,6 +17,8 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-inline const char USAGE[] = "usage: merivane [--printer FILE|pdf:DIR|lp|lp:QUEUE] [--paper a4|letter] [--init] [--help] [--version]";
+inline const char USAGE[] =
+    "usage: merivane [--printer FILE|pdf:DIR|lp|lp:QUEUE] [--paper a4|letter] [--init] [--help] "
+    "[--version]";
 
 }  // namespace mrv

@@ -29,7 +29,8 @@ std::string queueOf(const std::string& destination) {
 // "lp" is the default print queue, "lp:NAME" a named one, "pdf:DIR" a
 // directory of PDF files; anything else is a file that printing appends to.
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, Paper paper) {
-  if (isQueue(destination)) return std::make_unique<LpPrinter>(queueOf(destination), paper, CREATOR);
+  if (isQueue(destination))
+    return std::make_unique<LpPrinter>(queueOf(destination), paper, CREATOR);
   if (startsWith(destination, "pdf:"))
     return std::make_unique<PdfPrinter>(destination.substr(4), paper, CREATOR);
   return std::make_unique<FilePrinter>(destination);

@@ -9,7 +9,8 @@
 
 namespace mrv {
 
-std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, Paper paper = Paper::A4);
+std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination,
+                                             Paper paper = Paper::A4);
 
 // Empty when printing to `destination` can work; otherwise why not, in
 // lines for standard error. Checked before the screen is taken over, so

@@ -45,7 +45,8 @@ int LpPrinter::endJob(const std::string& title) {
   cups_option_t* options = nullptr;
   int optionCount = 0;
   for (int i = 0; i < dest->num_options; ++i)
-    optionCount = cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount, &options);
+    optionCount =
+        cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount, &options);
   optionCount = cupsAddOption("media", paperName(paper_), optionCount, &options);
   const char* name = dest->name;
   const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name, title.c_str(), optionCount, options);
@@ -78,8 +79,8 @@ std::string printQueueProblem(const std::string& queue) {
     cupsFreeDests(1, dest);
     return "";
   }
-  std::string problem =
-      queue.empty() ? "there is no default print queue" : "there is no print queue named \"" + queue + "\"";
+  std::string problem = queue.empty() ? "there is no default print queue"
+                                      : "there is no print queue named \"" + queue + "\"";
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   const bool unreachable = count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
@@ -94,7 +95,8 @@ std::string printQueueProblem(const std::string& queue) {
   }
   cupsFreeDests(count, dests);
   if (unreachable)
-    return "the print system cannot be reached: is its scheduler running?\nNo print queues can be listed.";
+    return "the print system cannot be reached: is its scheduler running?\nNo print queues can be "
+           "listed.";
   return problem + "\n" +
          (count == 0 ? "No print queues are set up here."
                      : "Print queues here: " + list + " (choose one with --printer lp:QUEUE)");

@@ -25,7 +25,7 @@ constexpr double MARGIN = 18.0 / 25.4 * 72.0;
 // The font face, found once through fontconfig. Only DejaVu Sans Mono
 // itself will do: a substitute would have other widths and letters.
 cairo_font_face_t* fontFace() {
-  static cairo_font_face_t* face = [] () -> cairo_font_face_t* {
+  static cairo_font_face_t* face = []() -> cairo_font_face_t* {
     if (!FcInit()) return nullptr;
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(FONT_FAMILY));
     FcConfigSubstitute(nullptr, wanted, FcMatchPattern);

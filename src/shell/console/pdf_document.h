@@ -17,7 +17,7 @@ struct PdfLayout {
   double fontSize;
   double columnWidth;  // the font's advance: one character
   double linePitch;
-  double left;          // where column 1 begins
+  double left;           // where column 1 begins
   double firstBaseline;  // of line 1
   double ascent;         // of the font at its size, above the baseline
   double descent;        // below it

@@ -60,7 +60,8 @@ int writeNewFile(const std::string& directory, const std::string& name, const st
   const mode_t mask = umask(0);
   umask(mask);
   int error = 0;
-  if (fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, bytes) || fsync(fd) != 0) error = faultFor(errno);
+  if (fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, bytes) || fsync(fd) != 0)
+    error = faultFor(errno);
   if (close(fd) != 0 && error == 0) error = faultFor(errno);
   for (int number = 1; error == 0; ++number) {
     const std::string target =
@@ -85,11 +86,14 @@ int writeNewFile(const std::string& directory, const std::string& name, const st
 std::string PdfPrinter::fileNameFor(const std::string& title) {
   std::string name;
   for (unsigned char c : title) {
-    const bool unfit = c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
+    const bool unfit =
+        c < 0x20 || c == 0x7F ||
+        std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
     name += unfit ? '_' : static_cast<char>(c);
   }
   const size_t first = name.find_first_not_of(' ');
-  name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  name =
+      first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
   if (name.size() > LONGEST_NAME) {
     size_t cut = LONGEST_NAME;
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;

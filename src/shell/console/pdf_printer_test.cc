@@ -35,7 +35,8 @@ TEST(PdfLayout, AReportPageAndEightyColumnsFitInsideTheMarginsOfEitherPaper) {
     EXPECT_GE(layout->left, margin) << paperName(paper);
     EXPECT_LE(layout->left + PRINTED_COLUMNS * layout->columnWidth, layout->paper.width - margin);
     EXPECT_GE(layout->firstBaseline - layout->ascent, margin);
-    const double lastBaseline = layout->firstBaseline + (layout->linesPerSheet - 1) * layout->linePitch;
+    const double lastBaseline =
+        layout->firstBaseline + (layout->linesPerSheet - 1) * layout->linePitch;
     EXPECT_LE(lastBaseline + layout->descent, layout->paper.height - margin) << paperName(paper);
   }
 }
@@ -47,13 +48,17 @@ TEST(PdfPrinter, FileNames) {
   } cases[] = {
       {"Math 7 Mar 05,1994 reports", "Math 7 Mar 05,1994 reports", "blanks and commas stay"},
       {"Quick report Pat Smith Dec 20,2026", "Quick report Pat Smith Dec 20,2026", ""},
-      {"Art/Music 5 Jan 5,1994 summary", "Art_Music 5 Jan 5,1994 summary", "a slash would name a directory"},
+      {"Art/Music 5 Jan 5,1994 summary", "Art_Music 5 Jan 5,1994 summary",
+       "a slash would name a directory"},
       {"A\\B:C*D?E<F>G|H", "A_B_C_D_E_F_G_H", "other systems refuse these"},
-      {"Caf\xc3\xa9 Jan 5,1994 reports", "Caf\xc3\xa9 Jan 5,1994 reports", "letters beyond ASCII stay"},
-      {" Jan 5,1994 reports", "Jan 5,1994 reports", "a class without a name leaves no leading blank"},
+      {"Caf\xc3\xa9 Jan 5,1994 reports", "Caf\xc3\xa9 Jan 5,1994 reports",
+       "letters beyond ASCII stay"},
+      {" Jan 5,1994 reports", "Jan 5,1994 reports",
+       "a class without a name leaves no leading blank"},
       {".hidden", "_.hidden", "a leading dot would hide the file"},
       {"", "_", "a name is never empty"},
-      {std::string(199, 'x') + "\xc3\xa9" + "tail", std::string(199, 'x'), "a long name is cut between characters"},
+      {std::string(199, 'x') + "\xc3\xa9" + "tail", std::string(199, 'x'),
+       "a long name is cut between characters"},
   };
   for (const Case& c : cases) EXPECT_EQ(PdfPrinter::fileNameFor(c.title), c.name) << c.why;
 }
@@ -67,7 +72,8 @@ class PdfFiles : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
   std::set<std::string> filesIn(const std::string& directory) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(directory))
+      names.insert(entry.path().filename());
     return names;
   }
   std::string read(const std::string& path) {
@@ -84,9 +90,9 @@ TEST_F(PdfFiles, EachRunIsANewFileAndNoneIsReplaced) {
     printer.send("page " + std::to_string(run) + "\n\f\n");
     ASSERT_EQ(printer.endJob("Math 7 Mar 05,1994 reports"), 0);
   }
-  EXPECT_EQ(filesIn(directory),
-            (std::set<std::string>{"Math 7 Mar 05,1994 reports.pdf", "Math 7 Mar 05,1994 reports (2).pdf",
-                                   "Math 7 Mar 05,1994 reports (3).pdf"}));
+  EXPECT_EQ(filesIn(directory), (std::set<std::string>{"Math 7 Mar 05,1994 reports.pdf",
+                                                       "Math 7 Mar 05,1994 reports (2).pdf",
+                                                       "Math 7 Mar 05,1994 reports (3).pdf"}));
   const std::string first = read(directory + "/Math 7 Mar 05,1994 reports.pdf");
   EXPECT_EQ(first.substr(0, 5), "%PDF-");
   EXPECT_NE(first, read(directory + "/Math 7 Mar 05,1994 reports (2).pdf"));

@@ -15,7 +15,10 @@ char32_t nextCodePoint(std::string_view text, size_t& i) {
     ++i;
     return lead;
   }
-  int length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+  int length = lead >= 0xF0 && lead <= 0xF4  ? 4
+               : lead >= 0xE0                ? 3
+               : lead >= 0xC2 && lead < 0xE0 ? 2
+                                             : 0;
   if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
     ++i;
     return REPLACEMENT;
