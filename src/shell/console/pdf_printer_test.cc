@@ -42,25 +42,22 @@ TEST(PdfLayout, AReportPageAndEightyColumnsFitInsideTheMarginsOfEitherPaper) {
 }
 
 TEST(PdfPrinter, FileNames) {
-  struct Case {
-    std::string title, name;
-    const char* why;
-  } cases[] = {
-      {"Math 7 Mar 05,1994 reports", "Math 7 Mar 05,1994 reports", "blanks and commas stay"},
-      {"Quick report Pat Smith Dec 20,2026", "Quick report Pat Smith Dec 20,2026", ""},
-      {"Art/Music 5 Jan 5,1994 summary", "Art_Music 5 Jan 5,1994 summary",
-       "a slash would name a directory"},
-      {"A\\B:C*D?E<F>G|H", "A_B_C_D_E_F_G_H", "other systems refuse these"},
-      {"Caf\xc3\xa9 Jan 5,1994 reports", "Caf\xc3\xa9 Jan 5,1994 reports",
-       "letters beyond ASCII stay"},
-      {" Jan 5,1994 reports", "Jan 5,1994 reports",
-       "a class without a name leaves no leading blank"},
-      {".hidden", "_.hidden", "a leading dot would hide the file"},
-      {"", "_", "a name is never empty"},
-      {std::string(199, 'x') + "\xc3\xa9" + "tail", std::string(199, 'x'),
-       "a long name is cut between characters"},
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      // Blanks, commas and letters beyond ASCII stay.
+      {"Math 7 Mar 05,1994 reports", "Math 7 Mar 05,1994 reports"},
+      {"Caf\xc3\xa9 Jan 5,1994 reports", "Caf\xc3\xa9 Jan 5,1994 reports"},
+      // A slash would name a directory; other systems refuse the rest.
+      {"Art/Music 5 Jan 5,1994 summary", "Art_Music 5 Jan 5,1994 summary"},
+      {"A\\B:C*D?E<F>G|H", "A_B_C_D_E_F_G_H"},
+      // A class without a name leaves no leading blank.
+      {" Jan 5,1994 reports", "Jan 5,1994 reports"},
+      // A leading dot would hide the file, and a name is never empty.
+      {".hidden", "_.hidden"},
+      {"", "_"},
+      // A long name is cut between two characters.
+      {std::string(199, 'x') + "\xc3\xa9" + "tail", std::string(199, 'x')},
   };
-  for (const Case& c : cases) EXPECT_EQ(PdfPrinter::fileNameFor(c.title), c.name) << c.why;
+  for (const auto& [title, name] : cases) EXPECT_EQ(PdfPrinter::fileNameFor(title), name) << title;
 }
 
 class PdfFiles : public ::testing::Test {
