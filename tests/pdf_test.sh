@@ -120,18 +120,31 @@ check_pdf "$work/pdfs/reports/Math 7 Jan 5,1994 reports (2).pdf" "612 x 792 pts 
 
 # A directory that cannot be made (its parent is a file, which stops root
 # too): the printer message, another attempt after a key, and Escape gives
-# the run up and goes back to the report menu.
+# the run up and goes back to the report menu with nothing written.
+printer_message="        Please check printer/paper. Hit any key to continue"
 echo "not a directory" > "$work/blocker"
 start "$work/data" --printer "pdf:$work/blocker/reports"
 to_class_run
 tmux_ send-keys -t t " "
-wait_for "        Please check printer/paper. Hit any key to continue"
+wait_for "$printer_message"
 tmux_ send-keys -t t "k"
 sleep 0.3
-wait_for "        Please check printer/paper. Hit any key to continue"
+wait_for "$printer_message"
 tmux_ send-keys -t t Escape
 wait_for "Print All Class Reports"
 tmux_ capture-pane -p -t t | grep -qF "Please check printer/paper" && fail "the message stayed after Escape"
-leave_from_report_menu
 [ -z "$(find "$work" -name '*.pdf' -newer "$work/blocker")" ] || fail "a PDF was written for the run given up"
+# Once the directory can be made, a key at the message writes the run, once.
+tmux_ send-keys -t t "2"
+wait_for "Please make sure that the printer is ready."
+tmux_ send-keys -t t " "
+wait_for "$printer_message"
+rm "$work/blocker"
+tmux_ send-keys -t t "k"
+wait_for "Print All Class Reports"
+leave_from_report_menu
+[ "$(ls -A "$work/blocker/reports")" = "Math 7 Jan 5,1994 reports.pdf" ] ||
+  fail "expected the one PDF: $(ls -A "$work/blocker/reports")"
+pdf_pages "$work/blocker/reports/Math 7 Jan 5,1994 reports.pdf" | diff "$work/expected" - >&2 ||
+  fail "the PDF written after the fault is not the run's"
 echo "pdf test passed"
