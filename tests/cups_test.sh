@@ -1,8 +1,11 @@
 #!/bin/bash
 # Prints a whole class through the real program to a CUPS PDF queue and
-# checks the PDF: one page per student with a report, titled with the class
-# and the report date. Needs a running scheduler and a cups-pdf queue named
-# by MERIVANE_CUPS_QUEUE; without them it is skipped (exit 77).
+# checks the PDF: one page per student with a report, titled with the class,
+# the report date and the kind of run. A queue that does not exist is
+# refused at start-up; at a queue that refuses jobs the print system's
+# reason is shown and Escape gives the run up, and once the queue takes jobs
+# again a key sends the job, once. Needs a running scheduler and a cups-pdf
+# queue named by MERIVANE_CUPS_QUEUE; without them it is skipped (exit 77).
 set -u
 binary="$1"
 queue="${MERIVANE_CUPS_QUEUE:-}"
@@ -14,48 +17,17 @@ fi
 pdf_dir="${MERIVANE_CUPS_PDF_DIR:-$(getent passwd "$(id -un)" | cut -d: -f6)/PDF}"
 work="$(mktemp -d /tmp/merivane-cups-XXXXXX)"
 source "$(dirname "$0")/tmux_session.sh"
-
-cd "$work" && "$binary" --init >/dev/null 2>&1 || fail "--init"
-crlf() { for line in "$@"; do printf '%s\r\n' "$line"; done; printf '\032'; }
-crlf '"Math 7","GRADES","","",100,0,0' '3' '"Ann Lee"' '"Bo Park"' '"Cy Dunn"' > class1
-marks='*0*0000000000000000000000000'
-grades() { printf '"%s","",""\n' "$@" | head -8; for _ in $(seq $((8 - $#))); do echo '"","",""'; done; }
-{
-  echo '"Jan 5,1994","Hill School","Ms Grey","Line one","Line two","Line three","1993-94","555-1234"'
-  for k in $(seq 28); do echo "\"Comment number $k\""; done
-  echo '"Math 7","GRADES","","",100,0,0'
-  echo '3'
-  echo '"Ann Lee","A"'; echo "\"$marks\""; grades 90 80; echo '"Good work",""'
-  echo '"Bo Park","R"'
-  echo '"Cy Dunn","A"'; echo "\"$marks\""; grades 70; echo '"",""'
-} | sed 's/$/\r/' > class1.R1
-printf '\032' >> class1.R1
+source "$(dirname "$0")/print_data.sh"
+make_print_data "$work"
 
 # A PDF written after this stamp is this run's (a reused job number makes
 # cups-pdf replace an older file of the same name).
 touch "$work/stamp"
 start "$work" --printer "lp:$queue"
-wait_for "Please enter Todays Date"
-tmux_ send-keys -t t "Jan" Enter "5" Enter "1994" Enter
-wait_for "Main Menu"
-tmux_ send-keys -t t "4"
-wait_for "Print Reports from a Class"
-tmux_ send-keys -t t "1"
-wait_for "Report Dates"
-tmux_ send-keys -t t "1"
-wait_for "Print All Class Reports"
-tmux_ send-keys -t t "2"
-wait_for "Please make sure that the printer is ready."
+to_class_run
 tmux_ send-keys -t t " "
 wait_for "Print All Class Reports"
-tmux_ send-keys -t t Escape
-wait_for "Report Dates"
-tmux_ send-keys -t t Escape
-wait_for "Print Reports from a Class"
-tmux_ send-keys -t t Escape
-wait_for "Main Menu"
-tmux_ send-keys -t t "9"
-wait_for_exit
+leave_from_report_menu
 
 # The job goes through the scheduler and the PDF back end.
 pdf=""
@@ -72,5 +44,49 @@ sleep 1
 info="$(pdfinfo "$pdf")"
 echo "$info" | grep -E '^(Title|Pages):'
 echo "$info" | grep -qE '^Pages: +2$' || fail "expected 2 pages (students with a report)"
-echo "$info" | grep -qE '^Title: +\(?Math 7 Jan 5,1994\)?$' || fail "job title"
+# cups-pdf puts the job title in brackets.
+echo "$info" | grep -qE '^Title: +\(?Math 7 Jan 5,1994 reports\)?$' || fail "job title"
+
+# A queue that does not exist: refused before the screen is taken over,
+# naming the problem and the queues there are.
+message="$(cd "$work" && ASAN_OPTIONS=detect_leaks=0 "$binary" --printer lp:merivane-no-such-queue 2>&1 </dev/null)"
+status=$?
+[ "$status" = 2 ] || fail "an unknown queue gave status $status"
+echo "$message" | grep -qF 'there is no print queue named "merivane-no-such-queue"' || fail "message: $message"
+echo "$message" | grep -qF "$queue" || fail "the queues are not listed: $message"
+
+# A queue of its own that refuses jobs, so that nothing else printing at
+# the same time is refused. Making one needs the rights of an administrator.
+refusing="MerivaneRefusing$$"
+if ! lpadmin -p "$refusing" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null; then
+  echo "cannot make a print queue here: the refusing queue is not tested"
+  echo "cups test passed"
+  exit 0
+fi
+trap 'lpadmin -x "$refusing" 2>/dev/null; cleanup' EXIT
+cupsreject "$refusing" || fail "cupsreject"
+jobs_of() { lpstat -W all -o "$refusing" 2>/dev/null | wc -l; }
+start "$work" --printer "lp:$refusing"
+to_class_run
+tmux_ send-keys -t t " "
+wait_for "        Please check printer/paper. Hit any key to continue"
+wait_for "Destination \"$refusing\" is not accepting jobs."
+tmux_ send-keys -t t Escape
+wait_for "Print All Class Reports"
+tmux_ capture-pane -p -t t | grep -qF "not accepting jobs" && fail "the reason stayed after Escape"
+# The run given up is not sent when the queue takes jobs again.
+cupsaccept "$refusing" || fail "cupsaccept"
+sleep 0.5
+[ "$(jobs_of)" = 0 ] || fail "a job was sent for the run given up"
+cupsreject "$refusing" || fail "cupsreject"
+tmux_ send-keys -t t "2"
+wait_for "Please make sure that the printer is ready."
+tmux_ send-keys -t t " "
+wait_for "not accepting jobs."
+cupsaccept "$refusing" || fail "cupsaccept"
+tmux_ send-keys -t t "k"
+wait_for "Print All Class Reports"
+leave_from_report_menu
+sleep 0.5
+[ "$(jobs_of)" = 1 ] || fail "expected one job after the retry, found $(jobs_of)"
 echo "cups test passed"

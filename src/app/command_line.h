@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "shell/console/paper.h"
+
 namespace mrv {
 
 struct CommandLine {
   enum class Action { Run, Init, Help, Version, Wrong } action = Action::Run;
   std::string printer = "printout.txt";
+  Paper paper = Paper::A4;  // for PDF files and print queues
   std::string error;  // for Action::Wrong
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-inline const char USAGE[] = "usage: merivane [--printer FILE|lp|lp:QUEUE] [--init] [--help] [--version]";
+inline const char USAGE[] =
+    "usage: merivane [--printer FILE|pdf:DIR|lp|lp:QUEUE] [--paper a4|letter] [--init] [--help] "
+    "[--version]";
 
 }  // namespace mrv

@@ -11,6 +11,7 @@ TEST(CommandLine, Options) {
     std::vector<std::string> arguments;
     A action;
     std::string printer;
+    Paper paper = Paper::A4;
   } cases[] = {
       {{}, A::Run, "printout.txt"},
       {{"--printer", "out.txt"}, A::Run, "out.txt"},
@@ -21,11 +22,20 @@ TEST(CommandLine, Options) {
       {{"--bogus"}, A::Wrong, "printout.txt"},
       {{"--printer"}, A::Wrong, "printout.txt"},
       {{"extra"}, A::Wrong, "printout.txt"},
+      {{"--printer", "pdf:out", "--paper", "letter"}, A::Run, "pdf:out", Paper::Letter},
+      {{"--paper=A4", "--printer=lp"}, A::Run, "lp"},
+      {{"--paper", "Letter"}, A::Run, "printout.txt", Paper::Letter},
+      {{"--paper", "a3"}, A::Wrong, "printout.txt"},
+      {{"--paper"}, A::Wrong, "printout.txt"},
+      // An empty queue or directory is a mistake, not the default queue.
+      {{"--printer", "lp:"}, A::Wrong, "lp:"},
+      {{"--printer=pdf:"}, A::Wrong, "pdf:"},
   };
   for (const Case& c : cases) {
     CommandLine line = parseCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.printer, c.printer);
+    EXPECT_EQ(line.paper, c.paper);
   }
 }
 

@@ -23,15 +23,17 @@ const char HELP[] =
     "Merivane writes and prints progress reports for up to five classes.\n"
     "It keeps its 46 data files in the current directory.\n\n"
     "  --printer DEST   where printing goes: a file (default printout.txt,\n"
-    "                   appended to), lp for the default print queue, or\n"
+    "                   appended to), pdf:DIR for a new PDF file in DIR for\n"
+    "                   each print run, lp for the default print queue, or\n"
     "                   lp:QUEUE for a named one\n"
+    "  --paper SIZE     a4 (the default) or letter, for PDF files and queues\n"
     "  --init           make a new installation in the current directory\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 
 int run(const mrv::CommandLine& line) {
   mrv::DirectoryDisk disk(".");
-  std::unique_ptr<mrv::PrinterPort> port = mrv::makePrinterPort(line.printer);
+  std::unique_ptr<mrv::PrinterPort> port = mrv::makePrinterPort(line.printer, line.paper);
   std::string stopMessage;
   int status = 0;
   {
@@ -78,6 +80,10 @@ int main(int argc, char** argv) {
     }
     case mrv::CommandLine::Action::Run:
       break;
+  }
+  if (std::string problem = mrv::destinationProblem(line.printer); !problem.empty()) {
+    std::cerr << "merivane: " << problem << "\n";
+    return 2;
   }
   try {
     return run(line);

@@ -4,10 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "shell/console/paper.h"
 #include "shell/console/printer.h"
 
 namespace mrv {
 
-std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination);
+std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination,
+                                             Paper paper = Paper::A4);
+
+// Empty when printing to `destination` can work; otherwise why not, in
+// lines for standard error. Checked before the screen is taken over, so
+// that a wrong queue is told at once and not at the first page.
+std::string destinationProblem(const std::string& destination);
 
 }  // namespace mrv

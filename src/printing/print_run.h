@@ -8,9 +8,15 @@
 
 namespace mrv {
 
-// Hands the run's output to the printer as one job, titled with the class
-// and the report date.
-void endPrintRun(Program& program);
-std::string printJobTitle(const ProgramState& state);
+// Report pages of the class (one student or all), the class summary, or a
+// quick report; each kind of run has a title of its own, so that a PDF
+// printer keeps every one of them.
+enum class PrintRun { Reports, Summary, QuickReport };
+
+// Hands the run's output to the printer as one job.
+void endPrintRun(Program& program, PrintRun run);
+// "<class> <report date> reports", "<class> <report date> summary", or
+// "Quick report <student> <date>".
+std::string printJobTitle(const ProgramState& state, PrintRun run);
 
 }  // namespace mrv

@@ -150,7 +150,7 @@ TEST(StudentChoice, PrintsOnePageAndAsksForAnother) {
   TestRig& rig = p.rig;
   EXPECT_TRUE(p.printed("Student 3"));
   EXPECT_EQ(rig.printerPort.formFeeds(), 1);
-  EXPECT_EQ(rig.printerPort.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993"});
+  EXPECT_EQ(rig.printerPort.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993 reports"});
   EXPECT_EQ(rig.text(1, 3, 12), " 1  Student ");  // the list stays
   EXPECT_EQ(rig.text(22, 20, 33), "Print another (Y/N) ?            ");
   EXPECT_EQ(rig.screen().cursorColumn, 44);
@@ -207,7 +207,7 @@ TEST(WholeClassRun, PrintsEveryStudentWithAReport) {
     EXPECT_EQ(p.printed("Student " + std::to_string(i)), i != 2 && i != 5) << i;
   EXPECT_EQ(rig.printerPort.formFeeds(), 3);
   EXPECT_EQ(printedLines(p.output()).size(), 3 * 59u);
-  EXPECT_EQ(rig.printerPort.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993"});
+  EXPECT_EQ(rig.printerPort.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993 reports"});
   EXPECT_EQ(rig.text(11, 23, 27), "1. Print Individual Reports");
 }
 
@@ -269,6 +269,63 @@ TEST(WholeClassRun, PrinterFaultWaitsForAKeyAndGoesOn) {
   EXPECT_EQ(faulty.rig.text(25, 1, 75), std::string(75, ' '));
 }
 
+// Escape at the printer message gives the run up: its output is dropped,
+// nothing more is sent, and the screen that started it comes back with
+// print control idle and F10 an ordinary key again.
+TEST(GivingUp, EscapeAtAPrinterFaultGoesBackToWhereTheRunStarted) {
+  struct Case {
+    std::string keys;      // from the report menu to the run
+    bool atTheJob;         // the fault comes when the job is handed on, or at a line
+    std::string shown;     // text at row 10 or 11, column 20 or 23, of the screen after
+  } cases[] = {
+      {"2 ", true, "1. Print Individual Reports"},             // whole class
+      {"2 ", false, "1. Print Individual Reports"},
+      {"13\r", true, "1. Print Individual Reports"},            // one student
+      {"3 ", true, "1. Print Individual Reports"},             // summary
+      {"4Pat\r\r\r\r\ry ", true, "Report Dates"},            // quick report
+      {"4Pat\r\r\r\r\ry ", false, "Report Dates"},
+  };
+  for (const Case& c : cases) {
+    PrintRig p;
+    p.toReportMenu();
+    p.rig.type(c.keys + "\x1b");
+    CapturePrinter& port = p.rig.printerPort;
+    if (c.atTheJob) port.failNextJobs(errors::DEVICE_UNAVAILABLE);
+    port.afterSend = [&] {
+      if (!c.atTheJob && port.sends == 20) port.failNextSends(errors::DEVICE_FAULT, 5);
+    };
+    p.run();
+    const std::string where = c.keys + (c.atTheJob ? " at the job" : " at a line");
+    const bool quick = c.shown == "Report Dates";
+    EXPECT_EQ(p.rig.text(quick ? 10 : 11, quick ? 20 : 23, static_cast<int>(c.shown.size())), c.shown)
+        << where;
+    EXPECT_EQ(port.abandoned, 1) << where;
+    EXPECT_TRUE(port.jobTitles.empty()) << where;
+    if (!c.atTheJob) {
+      EXPECT_EQ(port.sends, 20) << where;
+    }
+    const PrintControl& control = p.rig.program.state.printControl;
+    EXPECT_EQ(control.individualMode, "0") << where;
+    EXPECT_EQ(control.quickReportMode, 0) << where;
+    p.rig.terminal.pressWhilePrinting(keys::F10);
+    EXPECT_FALSE(p.rig.console.cancelRequested()) << where;
+  }
+}
+
+// Any other key at the message sends the run again whole.
+TEST(GivingUp, AnyOtherKeyTriesAgainAndTheReasonIsShown) {
+  PrintRig p;
+  p.toReportMenu();
+  p.rig.type("2 k");
+  CapturePrinter& port = p.rig.printerPort;
+  port.failNextJobs(errors::DEVICE_UNAVAILABLE, 1, "Destination \"Office\" is not accepting jobs.");
+  p.run();
+  EXPECT_EQ(port.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993 reports"});
+  EXPECT_EQ(port.abandoned, 0);
+  EXPECT_EQ(p.rig.text(11, 23, 27), "1. Print Individual Reports");
+  EXPECT_EQ(p.rig.beeps(), 2);  // the prompt's and the fault's
+}
+
 TEST(SummaryScreen, PromptsThenPrintsAndReturnsToTheMenu) {
   PrintRig p;
   p.toReportMenu();
@@ -277,7 +334,7 @@ TEST(SummaryScreen, PromptsThenPrintsAndReturnsToTheMenu) {
   CapturePrinter& port = p.rig.printerPort;
   EXPECT_EQ(port.output.substr(0, 53), at(30, "PROGRESS REPORT SUMMARY") + "\n");
   EXPECT_EQ(port.formFeeds(), 1);
-  EXPECT_EQ(port.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993"});
+  EXPECT_EQ(port.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993 summary"});
   EXPECT_EQ(p.rig.beeps(), 1);
   EXPECT_EQ(p.rig.text(11, 23, 27), "1. Print Individual Reports");
   p.rig.type("3\x1b");
@@ -336,7 +393,7 @@ TEST(QuickReport, TypedNameIsEnteredAndPrintedWithTodaysDate) {
   EXPECT_EQ(lines[18].substr(0, 40), "* 3 Participates in class discussion    ");
   EXPECT_EQ(lines[18].substr(40, 4), "*17 ");
   EXPECT_EQ(lines[38], placed({{1, "GRADES"}, {20, "90"}, {26, "80"}, {66, "Average:  85.0"}}));
-  EXPECT_EQ(p.rig.printerPort.jobTitles, std::vector<std::string>{"Science 7B Jan 5,1994"});
+  EXPECT_EQ(p.rig.printerPort.jobTitles, std::vector<std::string>{"Quick report Pat Smith Jan 5,1994"});
 }
 
 // What the entry screen is handed.

@@ -10,7 +10,7 @@ ScreenId PrintSummaryScreen(Program& program) {
   if (askPrinterReady(program.console) == keys::ESCAPE) return ScreenId::PrintMenu;
   program.console.refresh();
   printSummary(program);
-  endPrintRun(program);
+  endPrintRun(program, PrintRun::Summary);
   return ScreenId::PrintMenu;
 }
 

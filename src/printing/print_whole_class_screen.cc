@@ -19,7 +19,7 @@ ScreenId PrintWholeClassScreen(Program& program) {
     if (printStudentReport(program, student) == PageOutcome::Cancelled) break;
   }
   // A run that printed nothing is no print job.
-  if (printedAny) endPrintRun(program);
+  if (printedAny) endPrintRun(program, PrintRun::Reports);
   return ScreenId::PrintMenu;
 }
 

@@ -42,7 +42,7 @@ ScreenId printQuickReport(Program& program) {
   if (askPrinterReady(program.console) == keys::ESCAPE) return leaveQuickReport(state);
   program.console.refresh();
   printStudentReport(program, 0);
-  endPrintRun(program);
+  endPrintRun(program, PrintRun::QuickReport);
   return leaveQuickReport(state);
 }
 

@@ -1,6 +1,7 @@
 // The one error trap: tells the user on row 25 whether to look at the
 // printer or the disk, waits for a key and lets the failed operation be
-// tried again. A missing file ends the program.
+// tried again. A missing file ends the program. At a printer fault of a
+// print run, Escape gives the run up instead.
 #pragma once
 
 #include <string>
@@ -21,8 +22,14 @@ class ErrorTrap : public ErrorHandler {
  public:
   explicit ErrorTrap(Console& console) : console_(console) {}
   void handle(int error) override;
+  // As handle(); the device's reason, when there is one, stands on row 24
+  // while the message is shown. False when the key was Escape at a printer
+  // message.
+  bool handleOrGiveUp(int error, const std::string& reason) override;
 
  private:
+  bool trap(int error, const std::string& reason, bool mayGiveUp);
+
   Console& console_;
 };
 

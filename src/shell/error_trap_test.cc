@@ -50,6 +50,53 @@ TEST(ErrorTrap, ShowsTheGroupsMessageWaitsAndBlanksColumns1To75) {
   EXPECT_EQ(PRINTER_MESSAGE.substr(0, 9), "        P");
 }
 
+// Only a printer message can be answered by giving up; a disk fault is
+// tried again whatever the key, since the data being saved must not be lost.
+TEST(ErrorTrap, EscapeGivesUpAtAPrinterMessageOnly) {
+  struct Case {
+    int error;
+    Key key;
+    bool triesAgain;
+  } cases[] = {
+      {errors::DEVICE_UNAVAILABLE, keys::ESCAPE, false},
+      {errors::OUT_OF_PAPER, keys::ESCAPE, false},
+      {errors::DEVICE_UNAVAILABLE, "k", true},
+      {errors::DEVICE_UNAVAILABLE, keys::ENTER, true},
+      {errors::DISK_FULL, keys::ESCAPE, true},
+      {errors::DEVICE_IO, keys::ESCAPE, true},  // shows the disk message
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal terminal;
+    Console console(terminal);
+    ErrorTrap trap(console);
+    terminal.press(c.key);
+    EXPECT_EQ(trap.handleOrGiveUp(c.error, ""), c.triesAgain) << c.error;
+    EXPECT_EQ(console.screen().textAt(25, 1, 75), std::string(75, ' ')) << c.error;
+  }
+}
+
+// The device's reason stands on row 24, cut to the row, while the message
+// waits; then the row is as it was, colours included.
+TEST(ErrorTrap, TheDevicesReasonIsShownOnRow24AndTakenAwayAfterTheKey) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  ErrorTrap trap(console);
+  console.setColour(12);
+  console.moveCursor(24, 25);
+  console.write("Class is unassigned");
+  console.setColour(7);
+  const ScreenBuffer before = console.screen();
+  const std::string reason = "Destination \"Office\" is not accepting jobs. \u00abr\u00e9ason\u00bb" + std::string(40, 'x');
+  terminal.type("k");
+  EXPECT_TRUE(trap.handleOrGiveUp(errors::DEVICE_UNAVAILABLE, reason));
+  const std::string shown = terminal.lastShown().rowText(24);
+  EXPECT_EQ(shown, ("Destination \"Office\" is not accepting jobs. ?r?ason?" + std::string(40, 'x')).substr(0, 80));
+  EXPECT_EQ(terminal.lastShown().textAt(25, 1, 59), PRINTER_MESSAGE);
+  for (int column = 1; column <= 80; ++column)
+    EXPECT_EQ(console.screen().at(24, column), before.at(24, column)) << column;
+  EXPECT_EQ(console.colour(), 7);
+}
+
 TEST(ErrorTrap, AMissingFileClearsTheScreenAndStops) {
   ScriptedTerminal terminal;
   Console console(terminal);

@@ -45,6 +45,16 @@ ScreenId reportDamagedFile(Program& program, const DamagedFile& damage) {
   return ScreenId::MainMenu;
 }
 
+// The user gave up a print run at a printer fault: back to the screen that
+// started it, the report choice for a quick report and the report menu for
+// the others, with print control idle.
+ScreenId printRunGivenUp(Program& program) {
+  program.console.disarmCancelKey();
+  const bool quick = program.state.printControl.quickReportMode == 1;
+  program.state.printControl = PrintControl{};
+  return quick ? ScreenId::PrintReportSet : ScreenId::PrintMenu;
+}
+
 }  // namespace
 
 void runScreens(Program& program, const ScreenTable& table, ScreenId first) {
@@ -58,6 +68,8 @@ void runScreens(Program& program, const ScreenTable& table, ScreenId first) {
       program.console.disarmCancelKey();
       program.state.printControl = PrintControl{};
       id = reportDamagedFile(program, damage);
+    } catch (const PrintRunGivenUp&) {
+      id = printRunGivenUp(program);
     }
   }
   program.console.clearScreen();

@@ -3,6 +3,8 @@
 // again; it does not return when the failure ends the program.
 #pragma once
 
+#include <string>
+
 namespace mrv {
 
 namespace errors {
@@ -22,6 +24,14 @@ constexpr int DISK_MEDIA = 72;
 struct ErrorHandler {
   virtual ~ErrorHandler() = default;
   virtual void handle(int error) = 0;
+  // For an operation that the user may give up as a whole (a print run)
+  // instead of trying again. `reason` is the device's own account of the
+  // failure, empty when it gives none. False: the user gave up.
+  virtual bool handleOrGiveUp(int error, const std::string& reason) {
+    (void)reason;
+    handle(error);
+    return true;
+  }
 };
 
 // Runs `operation` (which returns 0 or an error number) until it succeeds,

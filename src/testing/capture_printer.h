@@ -16,6 +16,12 @@ class CapturePrinter : public PrinterPort {
     failError_ = error;
     failCount_ = count;
   }
+  // The next `count` job ends fail with `error`, giving `reason`.
+  void failNextJobs(int error, int count = 1, std::string reason = "") {
+    failJobError_ = error;
+    failJobCount_ = count;
+    reason_ = std::move(reason);
+  }
   // Runs after every successful send; a test can press F10 from here.
   std::function<void()> afterSend;
 
@@ -30,9 +36,15 @@ class CapturePrinter : public PrinterPort {
     return 0;
   }
   int endJob(const std::string& title) override {
+    if (failJobCount_ > 0) {
+      --failJobCount_;
+      return failJobError_;
+    }
     jobTitles.push_back(title);
     return 0;
   }
+  void abandonJob() override { ++abandoned; }
+  std::string faultReason() const override { return reason_; }
   int formFeeds() const {
     int n = 0;
     for (char c : output) n += c == '\f';
@@ -42,10 +54,14 @@ class CapturePrinter : public PrinterPort {
   std::string output;
   int sends = 0;
   std::vector<std::string> jobTitles;
+  int abandoned = 0;  // runs given up
 
  private:
   int failError_ = 0;
   int failCount_ = 0;
+  int failJobError_ = 0;
+  int failJobCount_ = 0;
+  std::string reason_;
 };
 
 }  // namespace mrv

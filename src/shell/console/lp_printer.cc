@@ -1,89 +1,105 @@
 #include "shell/console/lp_printer.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cups/cups.h>
 
-#include <cerrno>
-
+#include "shell/console/pdf_document.h"
 #include "storage/error_handler.h"
-
-extern char** environ;
 
 namespace mrv {
 
-int LpPrinter::send(std::string_view bytes) {
-  pending_.append(bytes);
-  return 0;
-}
-
-std::string LpPrinter::spoolText(const std::string& output) {
-  std::string text;
-  for (size_t i = 0; i < output.size(); ++i) {
-    text += output[i];
-    if (output[i] == '\f' && i + 1 < output.size() && output[i + 1] == '\n') ++i;
-  }
-  return text;
-}
-
-std::vector<std::string> LpPrinter::arguments(const std::string& title) const {
-  std::vector<std::string> list;
-  if (!queue_.empty()) list.insert(list.end(), {"-d", queue_});
-  list.insert(list.end(), {"-t", title.empty() ? "Merivane" : title, "-"});
-  return list;
-}
-
 namespace {
 
-// Runs `command` with `arguments`, feeding it `input`; no shell in between.
-// Its own output is thrown away: it would land on the full-screen display.
-int runWithInput(const std::string& command, const std::vector<std::string>& arguments,
-                 const std::string& input) {
-  int pipeEnds[2];
-  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return errors::DEVICE_UNAVAILABLE;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv{const_cast<char*>(command.c_str())};
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int spawned = posix_spawnp(&pid, command.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[0]);
-  if (spawned != 0) {
-    close(pipeEnds[1]);
-    return errors::DEVICE_UNAVAILABLE;
-  }
-  // lp may stop reading early; that must not end this program.
-  void (*previous)(int) = signal(SIGPIPE, SIG_IGN);
-  size_t done = 0;
-  while (done < input.size()) {
-    ssize_t n = write(pipeEnds[1], input.data() + done, input.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  close(pipeEnds[1]);
-  signal(SIGPIPE, previous);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  bool ok = done == input.size() && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return ok ? 0 : errors::DEVICE_UNAVAILABLE;
+// The print system may ask for a password; asking on the terminal would
+// write over the full screen, so no password is given and the job is
+// refused with the print system's reason instead.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+std::string lastCupsError() {
+  const char* text = cupsLastErrorString();
+  if (text != nullptr && *text != '\0') return text;
+  return ippErrorString(cupsLastError());
+}
+
+// The queue to send to, with its own options; null when there is none.
+cups_dest_t* findQueue(const std::string& queue) {
+  return cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
 }
 
 }  // namespace
 
+LpPrinter::LpPrinter(std::string queue, Paper paper, std::string creator)
+    : queue_(std::move(queue)), paper_(paper), creator_(std::move(creator)) {
+  cupsSetPasswordCB2(noPassword, nullptr);
+}
+
 int LpPrinter::endJob(const std::string& title) {
   if (pending_.empty()) return 0;
-  int error = runWithInput(command_, arguments(title), spoolText(pending_));
-  if (error == 0) pending_.clear();
-  return error;
+  reason_.clear();
+  std::string pdf;
+  if (int error = makePdf(pending_, {title, creator_}, paper_, pdf)) return error;
+  cups_dest_t* dest = findQueue(queue_);
+  if (dest == nullptr) {
+    reason_ = lastCupsError();
+    return errors::DEVICE_UNAVAILABLE;
+  }
+  cups_option_t* options = nullptr;
+  int optionCount = 0;
+  for (int i = 0; i < dest->num_options; ++i)
+    optionCount =
+        cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount, &options);
+  optionCount = cupsAddOption("media", paperName(paper_), optionCount, &options);
+  const char* name = dest->name;
+  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name, title.c_str(), optionCount, options);
+  bool sent = false;
+  if (job > 0) {
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name, job, title.c_str(), CUPS_FORMAT_PDF, 1) ==
+        HTTP_STATUS_CONTINUE) {
+      cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size());
+      // The answer tells whether the whole document arrived.
+      sent = cupsFinishDocument(CUPS_HTTP_DEFAULT, name) <= IPP_STATUS_OK_CONFLICTING;
+    }
+    // Half a job is taken back, so that trying again prints it once.
+    if (!sent) {
+      reason_ = lastCupsError();
+      cupsCancelJob2(CUPS_HTTP_DEFAULT, name, job, 0);
+    }
+  } else {
+    reason_ = lastCupsError();
+  }
+  cupsFreeOptions(optionCount, options);
+  cupsFreeDests(1, dest);
+  if (!sent) return errors::DEVICE_UNAVAILABLE;
+  pending_.clear();
+  return 0;
+}
+
+std::string printQueueProblem(const std::string& queue) {
+  cupsSetPasswordCB2(noPassword, nullptr);
+  if (cups_dest_t* dest = findQueue(queue)) {
+    cupsFreeDests(1, dest);
+    return "";
+  }
+  std::string problem = queue.empty() ? "there is no default print queue"
+                                      : "there is no print queue named \"" + queue + "\"";
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  const bool unreachable = count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+  std::string list;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) list += ", ";
+    list += dests[i].name;
+    if (dests[i].instance != nullptr) {
+      list += '/';
+      list += dests[i].instance;
+    }
+  }
+  cupsFreeDests(count, dests);
+  if (unreachable)
+    return "the print system cannot be reached: is its scheduler running?\nNo print queues can be "
+           "listed.";
+  return problem + "\n" +
+         (count == 0 ? "No print queues are set up here."
+                     : "Print queues here: " + list + " (choose one with --printer lp:QUEUE)");
 }
 
 }  // namespace mrv

@@ -1,37 +1,38 @@
-// Printing through the print system's `lp` command. The output of one print
-// run is collected and handed over as one job when the run ends.
+// Printing through the print system (CUPS), spoken to through its own
+// library. Each print run goes to the queue as one job: the same PDF
+// document that printing into PDF files makes, so that every printer shows
+// the same page, margins and letters whatever its driver.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "shell/console/printer.h"
+#include "shell/console/paper.h"
+#include "shell/console/spooling_port.h"
 
 namespace mrv {
 
-class LpPrinter : public PrinterPort {
+class LpPrinter : public SpoolingPort {
  public:
-  // `queue` empty: the default queue. `command` is the program to run,
-  // looked up on PATH; tests put a stand-in there.
-  explicit LpPrinter(std::string queue, std::string command = "lp")
-      : queue_(std::move(queue)), command_(std::move(command)) {}
+  // `queue` empty: the default queue.
+  LpPrinter(std::string queue, Paper paper, std::string creator);
 
-  int send(std::string_view bytes) override;
-  // Runs lp with the collected output; kept for another attempt when lp
-  // cannot take it.
+  // Sends the run's document as one job titled `title`. When the print
+  // system refuses or fails it, any part it took is cancelled and the output
+  // is kept, so that another attempt sends the job again whole.
   int endJob(const std::string& title) override;
-
-  // The arguments lp is run with (without the program name).
-  std::vector<std::string> arguments(const std::string& title) const;
-  // What goes to lp for the collected output: a page's closing form feed is
-  // followed by a line end for a line printer, which on a page printer would
-  // begin the next sheet with an empty line or leave an empty last sheet.
-  static std::string spoolText(const std::string& output);
+  // The print system's words for the last refusal or failure.
+  std::string faultReason() const override { return reason_; }
 
  private:
   std::string queue_;
-  std::string command_;
-  std::string pending_;
+  Paper paper_;
+  std::string creator_;
+  std::string reason_;
 };
+
+// Empty when jobs can be sent to `queue` (empty: the default queue);
+// otherwise the problem in words and, on a second line, the queues there
+// are.
+std::string printQueueProblem(const std::string& queue);
 
 }  // namespace mrv

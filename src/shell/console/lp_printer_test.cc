@@ -13,60 +13,16 @@
 namespace mrv {
 namespace {
 
-TEST(LpPrinter, DropsTheLineEndAfterEachFormFeed) {
-  EXPECT_EQ(LpPrinter::spoolText("a\n\f\nb\n\f\n"), "a\n\fb\n\f");
-  EXPECT_EQ(LpPrinter::spoolText("a\fb"), "a\fb");
-}
-
-TEST(LpPrinter, ArgumentsNameTheQueueAndTheTitle) {
-  EXPECT_EQ(LpPrinter("").arguments("Math 7 Jan 5,1994"),
-            (std::vector<std::string>{"-t", "Math 7 Jan 5,1994", "-"}));
-  EXPECT_EQ(LpPrinter("Office").arguments("T"),
-            (std::vector<std::string>{"-d", "Office", "-t", "T", "-"}));
-}
-
-// A stand-in for lp that records its arguments and input, or fails.
-class LpStandIn : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/merivane-lp-XXXXXX";
-    directory_ = mkdtemp(pattern);
-    script_ = directory_ + "/fake-lp";
-    std::ofstream(script_) << "#!/bin/sh\n"
-                           << "[ -f " << directory_ << "/refuse ] && exit 1\n"
-                           << "printf '%s|' \"$@\" > " << directory_ << "/args\n"
-                           << "cat > " << directory_ << "/job\n";
-    std::filesystem::permissions(script_, std::filesystem::perms::owner_all);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-  std::string read(const std::string& name) {
-    std::ifstream in(directory_ + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string directory_, script_;
-};
-
-TEST_F(LpStandIn, OneRunIsOneJobAndAFailedJobIsKeptForTheRetry) {
-  LpPrinter printer("Office", script_);
+// Without a scheduler, or with one that has no such queue, the job is
+// refused with the print system's words and kept for the next attempt.
+TEST(LpPrinter, ARefusedJobGivesTheReasonAndIsKept) {
+  LpPrinter printer("merivane-no-such-queue", Paper::A4, "Merivane test");
   printer.send("page 1\n\f\n");
-  printer.send("page 2\n\f\n");
-  std::ofstream(directory_ + "/refuse") << "";
-  EXPECT_EQ(printer.endJob("Math Jan 5,1994"), errors::DEVICE_UNAVAILABLE);
-  std::filesystem::remove(directory_ + "/refuse");
-  EXPECT_EQ(printer.endJob("Math Jan 5,1994"), 0);
-  EXPECT_EQ(read("job"), "page 1\n\fpage 2\n\f");
-  EXPECT_EQ(read("args"), "-d|Office|-t|Math Jan 5,1994|-|");
-  std::filesystem::remove(directory_ + "/job");
-  EXPECT_EQ(printer.endJob("nothing printed"), 0);
-  EXPECT_FALSE(std::filesystem::exists(directory_ + "/job"));
-}
-
-TEST(LpPrinter, AMissingCommandIsAPrinterFault) {
-  LpPrinter printer("", "/nonexistent/lp");
-  printer.send("x");
-  EXPECT_EQ(printer.endJob("t"), errors::DEVICE_UNAVAILABLE);
+  EXPECT_EQ(printer.endJob("Math 7 Jan 5,1994 reports"), errors::DEVICE_UNAVAILABLE);
+  EXPECT_FALSE(printer.faultReason().empty());
+  EXPECT_EQ(printer.endJob("Math 7 Jan 5,1994 reports"), errors::DEVICE_UNAVAILABLE);
+  printer.abandonJob();
+  EXPECT_EQ(printer.endJob("nothing to send"), 0);
 }
 
 TEST(FilePrinter, AppendsAndCreates) {

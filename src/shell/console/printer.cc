@@ -4,8 +4,21 @@
 
 namespace mrv {
 
+template <typename Operation>
+void Printer::deliver(Operation operation) {
+  for (;;) {
+    int error = operation();
+    if (error == 0) return;
+    if (!errors_.handleOrGiveUp(error, port_.faultReason())) {
+      port_.abandonJob();
+      column_ = 1;
+      throw PrintRunGivenUp{};
+    }
+  }
+}
+
 void Printer::send(const std::string& bytes) {
-  retryUntilDone(errors_, [&] { return port_.send(bytes); });
+  deliver([&] { return port_.send(bytes); });
 }
 
 // Text from the data files is code page 437, and any byte of it, a control
@@ -42,7 +55,8 @@ void Printer::printFormFeed() {
 }
 
 void Printer::endJob(const std::string& title) {
-  retryUntilDone(errors_, [&] { return port_.endJob(title); });
+  const std::string utf8 = cp437ToUtf8(title);
+  deliver([&] { return port_.endJob(utf8); });
 }
 
 }  // namespace mrv

@@ -17,8 +17,17 @@ struct PrinterPort {
   virtual int send(std::string_view bytes) = 0;
   // A print run (one page, a whole class, a summary) is over; a spooling
   // port hands the collected output to the print system as one job.
+  // `title` is UTF-8.
   virtual int endJob(const std::string& title) = 0;
+  // The print run was given up: output not yet handed on is dropped.
+  virtual void abandonJob() {}
+  // The device's own words for the last failure; empty when it has none.
+  virtual std::string faultReason() const { return ""; }
 };
+
+// Thrown when the user gives up a print run at a printer fault; the run's
+// output was dropped, so nothing of it is printed later.
+struct PrintRunGivenUp {};
 
 class Printer {
  public:
@@ -29,11 +38,16 @@ class Printer {
   void printLine(const std::string& text);
   void printTab(int column);
   void printFormFeed();
-  // Ends the current print run (see PrinterPort::endJob).
+  // Ends the current print run (see PrinterPort::endJob); `title` is code
+  // page 437, like printed text.
   void endJob(const std::string& title);
 
  private:
   void send(const std::string& bytes);
+  // Runs `operation` until it succeeds; a fault the user gives up throws
+  // PrintRunGivenUp.
+  template <typename Operation>
+  void deliver(Operation operation);
 
   PrinterPort& port_;
   ErrorHandler& errors_;
