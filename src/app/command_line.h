@@ -14,6 +14,10 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-inline const char USAGE[] = "usage: merivane [--printer FILE|lp|lp:QUEUE] [--init] [--help] [--version]";
+// Begins "Usage:", as tools that read a program's help expect.
+inline const char USAGE[] =
+    "Usage: merivane [--printer FILE|lp|lp:QUEUE]\n"
+    "       merivane init | --init\n"
+    "       merivane --help | --version";
 
 }  // namespace mrv

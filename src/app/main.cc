@@ -22,12 +22,15 @@ constexpr char VERSION[] = "merivane 1.0";
 const char HELP[] =
     "Merivane writes and prints progress reports for up to five classes.\n"
     "It keeps its 46 data files in the current directory.\n\n"
+    "Options:\n"
     "  --printer DEST   where printing goes: a file (default printout.txt,\n"
     "                   appended to), lp for the default print queue, or\n"
     "                   lp:QUEUE for a named one\n"
     "  --init           make a new installation in the current directory\n"
-    "  --help           show this text\n"
-    "  --version        show the version\n";
+    "  -h, --help       show this text\n"
+    "  --version        show the version\n\n"
+    "Commands:\n"
+    "  init             the same as --init\n";
 
 int run(const mrv::CommandLine& line) {
   mrv::DirectoryDisk disk(".");
