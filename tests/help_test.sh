@@ -1,7 +1,7 @@
 #!/bin/bash
 # --help begins with the usage, a wrong option prints the same usage, and
-# every option and command that --help lists is described in the manual
-# page's OPTIONS and COMMANDS sections.
+# the manual page is of this version and describes, in its OPTIONS and
+# COMMANDS sections, every option and command that --help lists.
 set -u
 binary="$1"
 page="$2"
@@ -14,6 +14,9 @@ wrong="$("$binary" --no-such-option 2>&1 >/dev/null)"
 status=$?
 [ "$status" = 2 ] || fail "a wrong option exited $status, not 2"
 [ "$wrong" = "merivane: unknown option --no-such-option"$'\n'"$usage" ] || fail "a wrong option printed: $wrong"
+
+version="$("$binary" --version)"
+grep -qE "^\.TH MERIVANE 1 \"[^\"]*\" \"$version\"" "$page" || fail "the man page is not of $version"
 
 # The page as plain text; a section runs from its heading to the next one.
 text="$(groff -man -Tascii -P-cbou "$page" 2>/dev/null)"
