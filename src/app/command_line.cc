@@ -28,7 +28,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
-    if (a == "--init") {
+    if (a == "--init" || (i == 0 && a == "init")) {
       line.action = CommandLine::Action::Init;
     } else if (a == "--help" || a == "-h") {
       line.action = CommandLine::Action::Help;

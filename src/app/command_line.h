@@ -17,8 +17,10 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// Begins "Usage:", as tools that read a program's help expect.
 inline const char USAGE[] =
-    "usage: merivane [--printer FILE|pdf:DIR|lp|lp:QUEUE] [--paper a4|letter] [--init] [--help] "
-    "[--version]";
+    "Usage: merivane [--printer FILE|pdf:DIR|lp|lp:QUEUE] [--paper a4|letter]\n"
+    "       merivane init | --init\n"
+    "       merivane --help | --version";
 
 }  // namespace mrv

@@ -17,6 +17,8 @@ TEST(CommandLine, Options) {
       {{"--printer", "out.txt"}, A::Run, "out.txt"},
       {{"--printer=lp:Office"}, A::Run, "lp:Office"},
       {{"--init"}, A::Init, "printout.txt"},
+      {{"init"}, A::Init, "printout.txt"},
+      {{"--printer", "out.txt", "init"}, A::Wrong, "out.txt"},  // a command comes first
       {{"--help"}, A::Help, "printout.txt"},
       {{"--version"}, A::Version, "printout.txt"},
       {{"--bogus"}, A::Wrong, "printout.txt"},

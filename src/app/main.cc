@@ -22,14 +22,17 @@ constexpr char VERSION[] = "merivane 1.0";
 const char HELP[] =
     "Merivane writes and prints progress reports for up to five classes.\n"
     "It keeps its 46 data files in the current directory.\n\n"
+    "Options:\n"
     "  --printer DEST   where printing goes: a file (default printout.txt,\n"
     "                   appended to), pdf:DIR for a new PDF file in DIR for\n"
     "                   each print run, lp for the default print queue, or\n"
     "                   lp:QUEUE for a named one\n"
     "  --paper SIZE     a4 (the default) or letter, for PDF files and queues\n"
     "  --init           make a new installation in the current directory\n"
-    "  --help           show this text\n"
-    "  --version        show the version\n";
+    "  -h, --help       show this text\n"
+    "  --version        show the version\n\n"
+    "Commands:\n"
+    "  init             the same as --init\n";
 
 int run(const mrv::CommandLine& line) {
   mrv::DirectoryDisk disk(".");
