@@ -86,6 +86,11 @@ bool RecordParser::readString(std::string* text) {
   return true;
 }
 
+bool RecordParser::moreItems() {
+  while (position_ < end_ && (peek() == '\n' || peek() == ' ')) ++position_;
+  return position_ < end_;
+}
+
 bool RecordParser::readNumber(float* value) {
   skipBlanks();
   while (position_ < end_ && (peek() == '\n' || peek() == ' ')) ++position_;
