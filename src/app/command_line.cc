@@ -1,11 +1,23 @@
 #include "app/command_line.h"
 
+#include "exchange/commands.h"
+
 namespace mrv {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
+    // A command comes first, and the words after it are its own.
+    if (i == 0 && isCommandName(a)) {
+      line.action = CommandLine::Action::Command;
+      line.command = arguments;
+      return line;
+    }
+    if (i == 0 && arguments.size() == 1 && (a == "init" || a == "help")) {
+      line.action = a == "init" ? CommandLine::Action::Init : CommandLine::Action::Help;
+      return line;
+    }
     if (a == "--init") {
       line.action = CommandLine::Action::Init;
     } else if (a == "--help" || a == "-h") {

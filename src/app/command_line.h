@@ -7,9 +7,10 @@
 namespace mrv {
 
 struct CommandLine {
-  enum class Action { Run, Init, Help, Version, Wrong } action = Action::Run;
+  enum class Action { Run, Init, Help, Version, Wrong, Command } action = Action::Run;
   std::string printer = "printout.txt";
   std::string error;  // for Action::Wrong
+  std::vector<std::string> command;  // for Action::Command: its name, then its arguments
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -21,6 +21,12 @@ TEST(CommandLine, Options) {
       {{"--bogus"}, A::Wrong, "printout.txt"},
       {{"--printer"}, A::Wrong, "printout.txt"},
       {{"extra"}, A::Wrong, "printout.txt"},
+      {{"init"}, A::Init, "printout.txt"},
+      {{"help"}, A::Help, "printout.txt"},
+      {{"init", "now"}, A::Wrong, "printout.txt"},
+      {{"--init", "check"}, A::Wrong, "printout.txt"},
+      {{"check"}, A::Command, "printout.txt"},
+      {{"export", "--printer", "x"}, A::Command, "printout.txt"},
   };
   for (const Case& c : cases) {
     CommandLine line = parseCommandLine(c.arguments);

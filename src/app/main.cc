@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/printer_choice.h"
 #include "app/screen_table.h"
+#include "exchange/commands.h"
 #include "setup/new_installation.h"
 #include "shell/console/console.h"
 #include "shell/console/curses_terminal.h"
@@ -64,11 +65,14 @@ int main(int argc, char** argv) {
   mrv::CommandLine line = mrv::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
     case mrv::CommandLine::Action::Wrong:
-      std::cerr << "merivane: " << line.error << "\n" << mrv::USAGE << "\n";
+      std::cerr << "merivane: " << line.error << "\n" << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n";
       return 2;
     case mrv::CommandLine::Action::Help:
-      std::cout << mrv::USAGE << "\n\n" << HELP;
+      std::cout << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"
+                << mrv::COMMANDS_HELP;
       return 0;
+    case mrv::CommandLine::Action::Command:
+      return mrv::runCommand(line.command, ".", std::cout, std::cerr);
     case mrv::CommandLine::Action::Version:
       std::cout << VERSION << "\n";
       return 0;
