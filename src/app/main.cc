@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   mrv::CommandLine line = mrv::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
     case mrv::CommandLine::Action::Wrong:
-      std::cerr << "merivane: " << line.error << "\n" << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n";
+      std::cerr << "merivane: " << line.error << "\n"
+                << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n";
       return 2;
     case mrv::CommandLine::Action::Help:
       std::cout << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"

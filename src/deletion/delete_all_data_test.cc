@@ -182,7 +182,8 @@ TEST(DeleteAllData, CopiesEveryPlainDataFileBeforeTheFirstIsErased) {
   auto marker = std::find(writes.begin(), writes.end(), ERASING_MARKER);
   ASSERT_NE(marker, writes.end());
   EXPECT_EQ(marker - writes.begin(), 44);
-  for (auto it = writes.begin(); it != marker; ++it) EXPECT_TRUE(it->starts_with("archive/")) << *it;
+  for (auto it = writes.begin(); it != marker; ++it)
+    EXPECT_TRUE(it->starts_with("archive/")) << *it;
   EXPECT_EQ(*(marker + 1), "class1");
 }
 

@@ -17,7 +17,8 @@ const std::string FREE_MARKER_FILE = "\"UNASSIGNED\"\r\n\x1a";
 MemoryDisk cutShort() {
   TestRig rig;
   for (int c = 1; c <= 5; ++c) {
-    rig.disk.put(classFileName(c), fileOf({"\"Class " + std::to_string(c) + "\",\"\",\"\",\"\",0,0,0,0"}));
+    const std::string name = "\"Class " + std::to_string(c) + "\"";
+    rig.disk.put(classFileName(c), fileOf({name + ",\"\",\"\",\"\",0,0,0,0"}));
     rig.disk.put(reportFileName(c, 4), "old report");
   }
   rig.disk.failNextWriteOf("class3.R4", errors::DISK_NOT_READY);

@@ -74,7 +74,8 @@ TEST(Import, EveryRefusalNamesTheReasonAndChangesNothing) {
        "line 2: the name holds a control character (U+001B)"},
       {"a quoted line break", "name\n\"Al\nBo\"\n", {"list.csv"},
        "line 2: the name holds a control character (U+000A)"},
-      {"bytes that are not UTF-8", "name\nJos\xE9\n", {"list.csv"}, "line 2: the name is not UTF-8 text"},
+      {"bytes that are not UTF-8", "name\nJos\xE9\n", {"list.csv"},
+       "line 2: the name is not UTF-8 text"},
       {"the deleted-student marker", "name\n*****\n", {"list.csv"},
        "line 2: the name \"*****\" is the program's marker of a deleted student"},
       {"an empty name among others", "first name,last name,id\nAl,Bo,1\n,,2\n", {"list.csv"},
@@ -88,7 +89,8 @@ TEST(Import, EveryRefusalNamesTheReasonAndChangesNothing) {
        "line 1: there is no \"name\" column, nor \"first name\" and \"last name\" columns"},
       {"no students", "Name\r\n\r\n,\r\n", {"list.csv"}, "there are no students in the file"},
       {"an empty file", "", {"list.csv"}, "the file is empty"},
-      {"a quote left open", "name\nAl\n\"Bo\n", {"list.csv"}, "line 3: a quoted field is not closed"},
+      {"a quote left open", "name\nAl\n\"Bo\n", {"list.csv"},
+       "line 3: a quoted field is not closed"},
       {"a missing file", "", {"nowhere.csv"}, "cannot import nowhere.csv: there is no such file"},
       {"no file named", "", {"--name", "X"}, "an argument is missing", 2},
       {"an unknown option", "name\nAl\n", {"list.csv", "--nme", "X"}, "unknown option --nme", 2},
@@ -117,6 +119,20 @@ TEST(Import, RefusesWhenAllFiveClassesAreAssigned) {
   ProgramRun run = data.run({"import", "list.csv"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "merivane: cannot import list.csv: all 5 classes are assigned\n");
+  EXPECT_EQ(data.snapshot(), before);
+}
+
+// The next start would erase the new class along with the rest.
+TEST(Import, RefusesWhileAnErasingCutShortIsUnfinished) {
+  DataDirectory data(MERIVANE_BINARY);
+  data.put("mrv3.erasing", "cut short\r\n");
+  data.put("list.csv", "name\nAl\n");
+  const auto before = data.snapshot();
+  ProgramRun run = data.run({"import", "list.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "merivane: cannot import list.csv: erasing all classes and reports was cut short; "
+            "start merivane once to finish it\n");
   EXPECT_EQ(data.snapshot(), before);
 }
 

@@ -69,7 +69,8 @@ class Arguments {
       if (words_[i] == name) {
         if (i + 1 >= words_.size()) throw UsageError{name + " needs a value"};
         value = words_[i + 1];
-        words_.erase(words_.begin() + static_cast<long>(i), words_.begin() + static_cast<long>(i) + 2);
+        const auto at = words_.begin() + static_cast<long>(i);
+        words_.erase(at, at + 2);
       } else if (words_[i].starts_with(name + "=")) {
         value = words_[i].substr(name.size() + 1);
         words_.erase(words_.begin() + static_cast<long>(i));
