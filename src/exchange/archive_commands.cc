@@ -23,6 +23,12 @@ std::string joined(const std::vector<std::string>& parts, const std::string& bet
   return text;
 }
 
+std::string quoted(const std::string& text) {
+  std::string result = "\"";
+  result += text;
+  return result += '"';
+}
+
 // "3 report sets; classes "Math 7", "Art"", then what is wrong, if anything.
 std::string describeArchive(const std::string& folder) {
   DirectoryDisk disk(folder);
@@ -37,7 +43,7 @@ std::string describeArchive(const std::string& folder) {
     }
     if (name.size() == classFileName(1).size()) {
       std::string title = readClassTitle(files, name[5] - '0');
-      if (title != FREE_MARKER) classes.push_back("\"" + cp437ToUtf8(title) + "\"");
+      if (title != FREE_MARKER) classes.push_back(quoted(cp437ToUtf8(title)));
     } else if (name != SETTINGS_FILE) {
       std::string first = probeReportSlot(files, name.substr(5, 1), name.substr(8, 1));
       if (reportSlotState(first) != ReportSlotState::Unassigned) ++sets;

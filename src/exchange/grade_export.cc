@@ -41,7 +41,10 @@ std::string dateOf(const std::string& firstField, bool incomplete) {
 std::string selectedComments(const StudentReport& report) {
   std::string numbers;
   for (int j = 1; j <= MAX_COMMENTS; ++j)
-    if (report.commentMark[j] == "*") numbers += (numbers.empty() ? "" : " ") + std::to_string(j);
+    if (report.commentMark[j] == "*") {
+      if (!numbers.empty()) numbers += ' ';
+      numbers += std::to_string(j);
+    }
   return numbers;
 }
 
