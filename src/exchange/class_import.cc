@@ -1,5 +1,6 @@
 #include "exchange/class_import.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,23 +38,6 @@ std::string codePoint(char32_t c) {
   return text;
 }
 
-std::string characterText(char32_t c) {
-  std::string utf8;
-  if (c < 0x80) return std::string(1, static_cast<char>(c));
-  if (c < 0x800) {
-    utf8 += static_cast<char>(0xC0 | (c >> 6));
-  } else {
-    if (c < 0x10000) {
-      utf8 += static_cast<char>(0xE0 | (c >> 12));
-    } else {
-      utf8 += static_cast<char>(0xF0 | (c >> 18));
-      utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    }
-    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  }
-  return utf8 + static_cast<char>(0x80 | (c & 0x3F));
-}
-
 // The text in code page 437, as the class file holds it, or the reason it
 // cannot be (`what` is "the name" or "the class name"). The text itself is
 // named only once it is known to hold no control character.
@@ -65,7 +49,7 @@ std::string storedText(const std::string& utf8, const std::string& what, int lon
     if (refused == 0xFFFD) throw CommandFailed(what + " is not UTF-8 text");
     if (refused < 32 || (refused >= 0x7F && refused < 0xA0))
       throw CommandFailed(what + " holds a control character (" + codePoint(refused) + ")");
-    throw CommandFailed(what + " holds \"" + characterText(refused) + "\" (" +
+    throw CommandFailed(what + " holds \"" + utf8Of(refused) + "\" (" +
                         codePoint(refused) + "), which a class file cannot hold");
   }
   if (text->find('"') != std::string::npos)

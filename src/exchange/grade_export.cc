@@ -12,8 +12,6 @@ namespace mrv {
 
 namespace {
 
-const std::string INCOMPLETE_PREFIX = "INC";
-
 std::vector<std::string> headerRow() {
   std::vector<std::string> titles = {"class", "class name", "set",  "report date",
                                      "state", "student",    "name", "status"};

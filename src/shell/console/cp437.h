@@ -13,6 +13,8 @@ char32_t cp437ToUnicode(unsigned char code);
 char cp437ToAscii(unsigned char code);
 // Encodes a code page 437 text as UTF-8.
 std::string cp437ToUtf8(const std::string& text);
+// One character in UTF-8.
+std::string utf8Of(char32_t character);
 
 // The code of a printable character that code page 437 holds: 32 to 126 and
 // 128 to 255. The control codes 0 to 31 and 127 show glyphs, but a glyph
