@@ -18,11 +18,12 @@ struct Disk {
   virtual int replace(const std::string& name, const std::string& bytes) = 0;
   virtual bool exists(const std::string& name) = 0;
 
-  // For the archives kept in a folder beside the data files. A name may
-  // reach into a folder ("archive/x/class1"); such a name is taken as it is
-  // spelled.
-  // A plain file, or a link to one: never a pipe, a device or a folder,
-  // which nothing should open as a data file.
+  // The rest serve the archives kept in a folder beside the data files. A
+  // name may reach into a folder ("archive/x/class1"); such a name is taken
+  // as it is spelled.
+
+  // A plain file, or a link to one; not a pipe, a device or a folder, which
+  // nothing should open as a data file.
   virtual bool isPlainFile(const std::string& name) = 0;
   // Makes a folder; one that exists already is no fault.
   virtual int makeFolder(const std::string& name) = 0;
