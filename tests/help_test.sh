@@ -26,8 +26,13 @@ commands="$(section COMMANDS)"
 
 # Items are described in tagged paragraphs: the tag starts at column 8.
 described() { grep -qE -- "^ {7}([^ ].*, )?$2([ ,=]|\$)" <<<"$1"; }
-listed_options="$(tr -s ' [],|' '\n' <<<"$help" | grep -E '^--?[[:alpha:]][[:alnum:]-]*$' | sort -u)"
-listed_commands="$(sed -n '/^Commands:/,/^$/p' <<<"$help" | grep -E '^  [a-z]' | awk '{ print $1 }')"
+# Options of the program are listed under "Options:"; commands, with the
+# options of their own, under "Commands".
+block() { sed -n "/^$1/,/^\$/p" <<<"$help"; }
+words_like_options() { tr -s ' [](),|' '\n' | grep -E '^--?[[:alpha:]][[:alnum:]-]*$' | sort -u; }
+listed_options="$(block Options: | words_like_options)"
+listed_commands="$(block Commands | grep -E '^  [a-z]' | awk '{ print $1 }')"
+command_options="$( (block Commands; grep -E '^ *(Usage: )?merivane [a-z]' <<<"$usage") | words_like_options)"
 [ -n "$listed_options" ] || fail "found no options in --help"
 [ -n "$listed_commands" ] || fail "found no commands in --help"
 for option in $listed_options; do
@@ -36,4 +41,7 @@ done
 for command in $listed_commands; do
   described "$commands" "$command" || fail "the man page's COMMANDS do not describe $command"
 done
-echo "help test passed:" $listed_options $listed_commands
+for option in $command_options; do
+  grep -qE -- "(^|[[ ])$option([] ,=]|\$)" <<<"$commands" || fail "the man page's COMMANDS do not name $option"
+done
+echo "help test passed:" $listed_options $listed_commands $command_options

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <optional>
 
+#include "exchange/commands.h"
+
 namespace mrv {
 
 namespace {
@@ -28,7 +30,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
-    if (a == "--init" || (i == 0 && a == "init")) {
+    // A command comes first, and the words after it are its own.
+    if (i == 0 && isCommandName(a)) {
+      line.action = CommandLine::Action::Command;
+      line.command = arguments;
+      return line;
+    }
+    if (i == 0 && arguments.size() == 1 && (a == "init" || a == "help")) {
+      line.action = a == "init" ? CommandLine::Action::Init : CommandLine::Action::Help;
+      return line;
+    }
+    if (a == "--init") {
       line.action = CommandLine::Action::Init;
     } else if (a == "--help" || a == "-h") {
       line.action = CommandLine::Action::Help;

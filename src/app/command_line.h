@@ -9,10 +9,11 @@
 namespace mrv {
 
 struct CommandLine {
-  enum class Action { Run, Init, Help, Version, Wrong } action = Action::Run;
+  enum class Action { Run, Init, Help, Version, Wrong, Command } action = Action::Run;
   std::string printer = "printout.txt";
   Paper paper = Paper::A4;  // for PDF files and print queues
   std::string error;  // for Action::Wrong
+  std::vector<std::string> command;  // for Action::Command: its name, then its arguments
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
@@ -20,7 +21,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // Begins "Usage:", as tools that read a program's help expect.
 inline const char USAGE[] =
     "Usage: merivane [--printer FILE|pdf:DIR|lp|lp:QUEUE] [--paper a4|letter]\n"
-    "       merivane init | --init\n"
-    "       merivane --help | --version";
+    "       merivane --init | --help | --version";
 
 }  // namespace mrv

@@ -32,6 +32,11 @@ TEST(CommandLine, Options) {
       // An empty queue or directory is a mistake, not the default queue.
       {{"--printer", "lp:"}, A::Wrong, "lp:"},
       {{"--printer=pdf:"}, A::Wrong, "pdf:"},
+      {{"help"}, A::Help, "printout.txt"},
+      {{"init", "now"}, A::Wrong, "printout.txt"},
+      {{"--init", "check"}, A::Wrong, "printout.txt"},
+      {{"check"}, A::Command, "printout.txt"},
+      {{"export", "--printer", "x"}, A::Command, "printout.txt"},
   };
   for (const Case& c : cases) {
     CommandLine line = parseCommandLine(c.arguments);

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/printer_choice.h"
 #include "app/screen_table.h"
+#include "exchange/commands.h"
 #include "setup/new_installation.h"
 #include "shell/console/console.h"
 #include "shell/console/curses_terminal.h"
@@ -30,9 +31,7 @@ const char HELP[] =
     "  --paper SIZE     a4 (the default) or letter, for PDF files and queues\n"
     "  --init           make a new installation in the current directory\n"
     "  -h, --help       show this text\n"
-    "  --version        show the version\n\n"
-    "Commands:\n"
-    "  init             the same as --init\n";
+    "  --version        show the version\n";
 
 int run(const mrv::CommandLine& line) {
   mrv::DirectoryDisk disk(".");
@@ -69,11 +68,15 @@ int main(int argc, char** argv) {
   mrv::CommandLine line = mrv::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
     case mrv::CommandLine::Action::Wrong:
-      std::cerr << "merivane: " << line.error << "\n" << mrv::USAGE << "\n";
+      std::cerr << "merivane: " << line.error << "\n"
+                << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n";
       return 2;
     case mrv::CommandLine::Action::Help:
-      std::cout << mrv::USAGE << "\n\n" << HELP;
+      std::cout << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"
+                << mrv::COMMANDS_HELP;
       return 0;
+    case mrv::CommandLine::Action::Command:
+      return mrv::runCommand(line.command, ".", std::cout, std::cerr);
     case mrv::CommandLine::Action::Version:
       std::cout << VERSION << "\n";
       return 0;

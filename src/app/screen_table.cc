@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "classes/class_screens.h"
 #include "deletion/delete_all_data.h"
+#include "deletion/finish_erasing.h"
 #include "printing/print_class_screen.h"
 #include "printing/print_menu_screen.h"
 #include "printing/print_report_set_screen.h"
@@ -25,6 +26,7 @@ namespace mrv {
 namespace {
 
 constexpr ScreenTable SCREENS = makeScreenTable({
+    {ScreenId::FinishInterruptedErasing, FinishInterruptedErasing},
     {ScreenId::Title, TitleScreen},
     {ScreenId::MainMenu, MainMenu},
     {ScreenId::SetupMenu, SetupMenu},

@@ -1,8 +1,7 @@
 #include "deletion/delete_all_data.h"
 
-#include "classes/class_files.h"
+#include "deletion/erasing.h"
 #include "shell/screen_kit.h"
-#include "storage/file_names.h"
 
 namespace mrv {
 
@@ -28,28 +27,6 @@ bool userConfirms(Console& console) {
   }
 }
 
-void showProgress(Console& console, int classNumber, int reportNumber) {
-  console.moveCursor(20, 30);
-  console.writeLine(" Class: " + screenNumber(static_cast<float>(classNumber)));
-  console.moveCursor(21, 30);
-  console.writeLine("Report: " + screenNumber(static_cast<float>(reportNumber)));
-  // Nothing waits for a key until the erasing is over, so the screen is
-  // pushed out here for the user to watch it go.
-  console.refresh();
-}
-
-// A write that fails goes to the error trap and is tried again until it is
-// done, so every file is erased before the next one is begun.
-void eraseClassesAndReports(Program& program) {
-  for (int c = 1; c <= MAX_CLASSES; ++c) {
-    writeFreeClassSlot(program.files, std::to_string(c));
-    for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
-      writeFreeMarker(program.files, reportFileName(c, r));
-      showProgress(program.console, c, r);
-    }
-  }
-}
-
 }  // namespace
 
 ScreenId DeleteAllData(Program& program) {
@@ -57,8 +34,8 @@ ScreenId DeleteAllData(Program& program) {
   drawWarning(console);
   if (!userConfirms(console)) return ScreenId::MainMenu;
   writeAt(console, 14, 60, "Y");
-  writeAt(console, 16, 30, BLINKING_LIGHT_RED, "Deleting Data. Please Wait.");
-  console.setColour(colours::NORMAL);
+  showDeletingNotice(console);
+  archiveDataFiles(program);
   eraseClassesAndReports(program);
   return ScreenId::MainMenu;
 }

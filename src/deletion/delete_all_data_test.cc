@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "deletion/erasing.h"
 #include "storage/file_names.h"
 #include "testing/test_rig.h"
 
@@ -63,6 +66,7 @@ TEST(DeleteAllData, OnlyYAndNAreTakenAndNChangesNothing) {
     EXPECT_EQ(rig.text(7, 20, 9), "Main Menu");
     EXPECT_EQ(rig.disk.writes, writesBefore);
     EXPECT_EQ(rig.file("class2"), fileOf({"\"Science\",3"}));
+    EXPECT_TRUE(rig.disk.folders("archive").empty());
   }
 }
 
@@ -85,10 +89,12 @@ TEST(DeleteAllData, EraseShowsItsProgressAndLeavesOnlyFreeMarkers) {
     EXPECT_EQ(shown.textAt(16, 30, 27), "Deleting Data. Please Wait.");
     EXPECT_EQ(shown.textAt(20, 30, 11), " Class:  5 ");
     EXPECT_EQ(shown.textAt(21, 30, 11), "Report:  8 ");
-    EXPECT_EQ(rig.disk.writes, writesBefore + 45);
+    // The archive's 46 copies, the marker, the 45 free markers.
+    EXPECT_EQ(rig.disk.writes, writesBefore + 46 + 1 + 45);
     for (const std::string& name : classAndReportFiles())
       EXPECT_EQ(rig.file(name), FREE_MARKER_FILE) << name;
     EXPECT_EQ(rig.file("mrv3.dat"), rig.settingsBefore);
+    EXPECT_FALSE(rig.disk.exists(ERASING_MARKER));
   }
 }
 
@@ -114,6 +120,7 @@ TEST(DeleteAllData, ADiskFaultWritesTheSameFileAgainAfterAKey) {
   EXPECT_EQ(stopped.text(20, 30, 11), " Class:  3 ");
   EXPECT_EQ(stopped.text(21, 30, 11), "Report:  3 ");
   EXPECT_EQ(stopped.file("class3.R4"), "old report");
+  EXPECT_TRUE(stopped.disk.exists(ERASING_MARKER));
 
   TestRig faulty(false);
   faulty.disk.put("mrv3.dat", settingsOfNoSchool());
@@ -128,11 +135,81 @@ TEST(DeleteAllData, ADiskFaultWritesTheSameFileAgainAfterAKey) {
       if (c == 3 && r == 4) expected.push_back(reportFileName(c, r));
     }
   }
-  EXPECT_EQ(faulty.disk.writeAttempts, expected);
+  std::vector<std::string> erasingAttempts;
+  for (const std::string& name : faulty.disk.writeAttempts)
+    if (!name.starts_with("archive/") && name != ERASING_MARKER) erasingAttempts.push_back(name);
+  EXPECT_EQ(erasingAttempts, expected);
   EXPECT_EQ(faulty.beeps(), 1);
   EXPECT_EQ(faulty.file("class3.R4"), FREE_MARKER_FILE);
   EXPECT_EQ(faulty.file("mrv3.dat"), settingsOfNoSchool());
   EXPECT_EQ(faulty.text(7, 20, 9), "Main Menu");
+}
+
+// The one archive on the disk, after checking that there is exactly one.
+std::string onlyArchive(MemoryDisk& disk) {
+  std::vector<std::string> archives = disk.folders("archive");
+  EXPECT_EQ(archives.size(), 1u);
+  return archives.empty() ? "" : "archive/" + archives[0];
+}
+
+TEST(DeleteAllData, CopiesEveryPlainDataFileBeforeTheFirstIsErased) {
+  InUseRig rig;
+  rig.disk.remove("class5.R8");
+  rig.disk.remove("class4.R2");
+  rig.disk.putNonPlain("class4.R2");  // a pipe, say
+  std::map<std::string, std::string> before;
+  for (const std::string& name : dataFileNames()) before[name] = rig.file(name);
+  rig.disk.writeAttempts.clear();
+  rig.type("y");
+  rig.run(ScreenId::DeleteAllData);
+
+  const std::string archive = onlyArchive(rig.disk);
+  EXPECT_TRUE(std::regex_match(archive, std::regex(R"(archive/\d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d)")))
+      << archive;
+  for (const std::string& name : dataFileNames()) {
+    const bool left_out = name == "class5.R8" || name == "class4.R2";
+    EXPECT_EQ(rig.disk.exists(archive + "/" + name), !left_out) << name;
+    if (!left_out) {
+      EXPECT_EQ(rig.file(archive + "/" + name), before[name]) << name;
+    }
+  }
+  EXPECT_EQ(rig.disk.nonPlainReads, 0);
+  // The missing file is made by the erasing, as before.
+  EXPECT_EQ(rig.file("class5.R8"), FREE_MARKER_FILE);
+
+  // Copies, then the marker, then the first erased file.
+  const std::vector<std::string>& writes = rig.disk.writeAttempts;
+  auto marker = std::find(writes.begin(), writes.end(), ERASING_MARKER);
+  ASSERT_NE(marker, writes.end());
+  EXPECT_EQ(marker - writes.begin(), 44);
+  for (auto it = writes.begin(); it != marker; ++it)
+    EXPECT_TRUE(it->starts_with("archive/")) << *it;
+  EXPECT_EQ(*(marker + 1), "class1");
+}
+
+TEST(DeleteAllData, AFailedCopyShowsTheDiskMessageErasesNothingAndIsTriedAgain) {
+  InUseRig stopped;
+  stopped.disk.failNextWrites(errors::DISK_FULL, 1);
+  stopped.type("y");
+  stopped.run(ScreenId::DeleteAllData);
+  // Waiting at the trap's key, with the warning screen as it was.
+  EXPECT_EQ(stopped.text(25, 1, static_cast<int>(DISK_MESSAGE.size())), DISK_MESSAGE);
+  EXPECT_EQ(stopped.text(12, 10, 65),
+            "If you continue, all previous classes and reports will be erased.");
+  EXPECT_EQ(stopped.text(16, 30, 27), "Deleting Data. Please Wait.");
+  EXPECT_EQ(stopped.file("class2"), fileOf({"\"Science\",3"}));
+  EXPECT_FALSE(stopped.disk.exists(ERASING_MARKER));
+  EXPECT_TRUE(stopped.disk.folders("archive").empty());  // no part of the copy is left
+
+  InUseRig retried;
+  retried.disk.failNextWrites(errors::DISK_FULL, 1);
+  const std::string classBefore = retried.file("class2");
+  retried.type("yx");
+  retried.run(ScreenId::DeleteAllData);
+  EXPECT_EQ(retried.beeps(), 1);
+  EXPECT_EQ(retried.file(onlyArchive(retried.disk) + "/class2"), classBefore);
+  EXPECT_EQ(retried.file("class2"), FREE_MARKER_FILE);
+  EXPECT_EQ(retried.text(7, 20, 9), "Main Menu");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "printing/category_line.h"
 #include "printing/grade_average.h"
+#include "printing/page_averages.h"
 #include "printing/print_steps.h"
 #include "storage/output_template.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 const std::string COMMENT_ROW =
     "!## \\                                 \\ !## \\                                 \\";
-const std::string WEIGHTED_AVERAGE = "WEIGHTED AVERAGE: ###.#";
 const std::string RULE(78, '_');
 constexpr int COMMENTS_PER_COLUMN = MAX_COMMENTS / 2;
 
@@ -56,7 +56,7 @@ void printHead(PrintSteps& out, const ProgramState& state, int student) {
   out.emptyLines(2);
 }
 
-const CategoryLineLayout PAGE_CATEGORY_LINE{1, true, 14, 66, "Average: ###.#", true};
+const CategoryLineLayout PAGE_CATEGORY_LINE{1, true, 14, 66, PAGE_AVERAGE, true};
 
 void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentReport& report) {
   const int inUse = categoriesInUse(record);
@@ -67,13 +67,13 @@ void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentRe
   float averages[MAX_CATEGORIES + 1] = {};
   for (int category = 1; category <= inUse; ++category)
     averages[category] = printCategoryLine(out, PAGE_CATEGORY_LINE, record, report, category);
-  if (inUse == 1) {
+  if (!pageShowsWeightedAverage(record)) {
     out.emptyLines(2);
     return;
   }
   out.moveTo(57);
   out.line(formatWithTemplate(
-      WEIGHTED_AVERAGE, {weightedAverage(record, averages[1], averages[2], averages[3])}));
+      PAGE_WEIGHTED_AVERAGE, {weightedAverage(record, averages[1], averages[2], averages[3])}));
 }
 
 void printTail(PrintSteps& out, const SettingsRecord& settings) {

@@ -7,7 +7,6 @@ namespace mrv {
 
 namespace {
 
-const std::string INCOMPLETE_PREFIX = "INC";
 constexpr char MARKED = '*';
 constexpr char UNMARKED = '0';
 

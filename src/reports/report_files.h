@@ -12,6 +12,9 @@ namespace mrv {
 
 enum class ReportSlotState { Unassigned, Incomplete, Complete };
 
+// The first field of an incomplete set begins with it: "INC Jan 5,1994".
+inline const std::string INCOMPLETE_PREFIX = "INC";
+
 ReportSlotState reportSlotState(const std::string& firstField);
 
 // The first field of a report file, read without changing anything else.

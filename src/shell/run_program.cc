@@ -9,7 +9,7 @@ int runProgram(Program& program, const ScreenTable& table, std::string* stopMess
   program.console.clearScreen();
   program.state = ProgramState{};
   try {
-    runScreens(program, table, ScreenId::Title);
+    runScreens(program, table, ScreenId::FinishInterruptedErasing);
   } catch (const ProgramStop& stop) {
     if (stopMessage) *stopMessage = stop.message;
     return stop.exitStatus;

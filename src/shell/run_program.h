@@ -1,5 +1,6 @@
-// The whole run: title screen and date, then the main menu and everything
-// after it, until the user ends the program or a stop ends it.
+// The whole run: an erasing cut short is finished, then the title screen
+// and date, the main menu and everything after it, until the user ends the
+// program or a stop ends it.
 #pragma once
 
 #include <string>

@@ -8,6 +8,8 @@ namespace mrv {
 
 enum class ScreenId {
   End,
+  // Before the title screen: finishes an erasing that was cut short.
+  FinishInterruptedErasing,
   Title,
   MainMenu,
 

@@ -80,6 +80,7 @@ struct PrintWork {
 };
 
 struct ProgramState {
+  std::string startNotice;  // shown on row 25 of the title screen
   SettingsRecord settings;
   std::string todayDate;
   ClassRecord classRecord;

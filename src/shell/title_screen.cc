@@ -96,6 +96,10 @@ ScreenId TitleScreen(Program& program) {
   console.setTextMode();
   program.state.printControl = PrintControl{};
   drawTitle(console);
+  if (!program.state.startNotice.empty()) {
+    writeAt(console, 25, 1, colours::NORMAL, program.state.startNotice);
+    program.state.startNotice.clear();
+  }
   std::string month, day, year;
   if (enterMonth(console, &month) == Entry::Escaped) return ScreenId::End;
   if (enterNumber(console, 41, 2, 1, 31, &day) == Entry::Escaped) return ScreenId::End;

@@ -4,21 +4,29 @@
 
 namespace mrv {
 
+namespace {
+const std::string ENDS_EARLY = "the file ends before this item";
+}  // namespace
+
 std::string RecordReader::readString() {
+  ++items_;
   std::string text;
-  if (!parser_.readString(&text)) damaged();
+  if (!parser_.readString(&text)) damaged(ENDS_EARLY);
   return text;
 }
 
 float RecordReader::readNumber() {
+  ++items_;
+  if (!parser_.moreItems()) damaged(ENDS_EARLY);
   float value = 0;
-  if (!parser_.readNumber(&value)) damaged();
+  if (!parser_.readNumber(&value)) damaged("not a number");
   return value;
 }
 
 int RecordReader::readCount(int limit) {
   float value = readNumber();
-  if (!(value >= 0) || value > static_cast<float>(limit)) damaged();
+  if (!(value >= 0) || value > static_cast<float>(limit))
+    damaged("a count from 0 to " + std::to_string(limit) + " was expected");
   return static_cast<int>(std::lround(value));
 }
 

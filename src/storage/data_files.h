@@ -17,9 +17,14 @@ namespace mrv {
 // early, a number cannot be read, or a count is out of range. Trying again
 // cannot help, so the screen that read it gives up instead.
 struct DamagedFile : std::runtime_error {
-  explicit DamagedFile(const std::string& name)
-      : std::runtime_error("damaged data file " + name), fileName(name) {}
+  explicit DamagedFile(const std::string& name, int itemNumber = 0, std::string why = "")
+      : std::runtime_error("damaged data file " + name),
+        fileName(name),
+        item(itemNumber),
+        reason(std::move(why)) {}
   std::string fileName;
+  int item;            // the item that could not be read, counted from 1
+  std::string reason;  // what was wrong with it
 };
 
 class RecordReader {
@@ -30,12 +35,16 @@ class RecordReader {
   float readNumber();
   // A whole number from 0 to `limit`, such as a student count.
   int readCount(int limit);
-  [[noreturn]] void damaged() const { throw DamagedFile(name_); }
+  // The item last read (or tried) is what is wrong.
+  [[noreturn]] void damaged(const std::string& reason) const {
+    throw DamagedFile(name_, items_, reason);
+  }
   const std::string& fileName() const { return name_; }
 
  private:
   std::string name_;
   RecordParser parser_;
+  int items_ = 0;
 };
 
 class DataFiles;
@@ -61,6 +70,7 @@ class DataFiles {
   RecordWriter openForWriting(const std::string& name) { return RecordWriter(*this, name); }
   void replaceWhole(const std::string& name, const std::string& bytes);
   Disk& disk() { return disk_; }
+  ErrorHandler& errorHandler() { return errors_; }
 
  private:
   Disk& disk_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace mrv {
 
@@ -16,6 +17,25 @@ struct Disk {
   // all of `bytes`, never a part.
   virtual int replace(const std::string& name, const std::string& bytes) = 0;
   virtual bool exists(const std::string& name) = 0;
+
+  // The rest serve the archives kept in a folder beside the data files. A
+  // name may reach into a folder ("archive/x/class1"); such a name is taken
+  // as it is spelled.
+
+  // A plain file, or a link to one; not a pipe, a device or a folder, which
+  // nothing should open as a data file.
+  virtual bool isPlainFile(const std::string& name) = 0;
+  // Makes a folder; one that exists already is no fault.
+  virtual int makeFolder(const std::string& name) = 0;
+  // The names of the folders inside a folder; none when it does not exist.
+  virtual std::vector<std::string> folders(const std::string& folder) = 0;
+  // Fails, changing nothing, when `to` exists already.
+  virtual int renameFolder(const std::string& from, const std::string& to) = 0;
+  // A file that does not exist is no fault.
+  virtual int removeFile(const std::string& name) = 0;
+  // A folder and the files in it (not a folder inside it), such as a copy
+  // left unfinished.
+  virtual int removeFolder(const std::string& name) = 0;
 };
 
 // Data files in one directory. Names are matched without regard to letter
@@ -27,6 +47,13 @@ class DirectoryDisk : public Disk {
   int read(const std::string& name, std::string* bytes) override;
   int replace(const std::string& name, const std::string& bytes) override;
   bool exists(const std::string& name) override;
+  // In disk_folders.cc.
+  bool isPlainFile(const std::string& name) override;
+  int makeFolder(const std::string& name) override;
+  std::vector<std::string> folders(const std::string& folder) override;
+  int renameFolder(const std::string& from, const std::string& to) override;
+  int removeFile(const std::string& name) override;
+  int removeFolder(const std::string& name) override;
   // The path the name resolves to.
   std::string resolve(const std::string& name) const;
 

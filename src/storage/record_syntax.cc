@@ -62,10 +62,7 @@ void RecordParser::consumeSeparator() {
 }
 
 bool RecordParser::readString(std::string* text) {
-  skipBlanks();
-  // A stray LF left by an earlier item belongs to no item.
-  while (position_ < end_ && (peek() == '\n' || peek() == ' ')) ++position_;
-  if (position_ >= end_) return false;
+  if (!moreItems()) return false;
   text->clear();
   if (peek() == '"') {
     size_t close = bytes_.find('"', position_ + 1);
@@ -86,10 +83,14 @@ bool RecordParser::readString(std::string* text) {
   return true;
 }
 
-bool RecordParser::readNumber(float* value) {
-  skipBlanks();
+// A stray LF left by an earlier item belongs to no item.
+bool RecordParser::moreItems() {
   while (position_ < end_ && (peek() == '\n' || peek() == ' ')) ++position_;
-  if (position_ >= end_) return false;
+  return position_ < end_;
+}
+
+bool RecordParser::readNumber(float* value) {
+  if (!moreItems()) return false;
   std::string text;
   // An LF ends a number even in a file with CR LF line ends, so that a line
   // another tool ended with LF alone still reads; it belongs to no item.

@@ -32,6 +32,8 @@ class RecordParser {
   // False also when the item is not a number.
   bool readNumber(float* value);
   bool atEnd() const { return position_ >= end_; }
+  // Skips what lies between two items; false when no item is left.
+  bool moreItems();
 
  private:
   char peek() const { return position_ < end_ ? bytes_[position_] : '\0'; }

@@ -5,6 +5,10 @@
 namespace mrv {
 
 int MemoryDisk::read(const std::string& name, std::string* bytes) {
+  if (nonPlain_.count(lowerCase(name))) {
+    ++nonPlainReads;
+    return errors::DEVICE_IO;
+  }
   if (readFailures_ > 0) {
     --readFailures_;
     return readError_;
@@ -32,7 +36,83 @@ int MemoryDisk::replace(const std::string& name, const std::string& bytes) {
 }
 
 bool MemoryDisk::exists(const std::string& name) {
-  return files_.count(lowerCase(name)) > 0;
+  const std::string key = lowerCase(name);
+  return files_.count(key) > 0 || nonPlain_.count(key) > 0 || folders_.count(key) > 0;
+}
+
+bool MemoryDisk::isPlainFile(const std::string& name) { return files_.count(lowerCase(name)) > 0; }
+
+int MemoryDisk::makeFolder(const std::string& name) {
+  const std::string key = lowerCase(name);
+  if (files_.count(key) || nonPlain_.count(key)) return errors::DEVICE_IO;
+  folders_.emplace(key, name);
+  return 0;
+}
+
+namespace {
+
+// Whether `key` lies in the folder; `directly`: not in a folder inside it.
+bool isInside(const std::string& key, const std::string& folderKey, bool directly) {
+  if (!key.starts_with(folderKey + "/")) return false;
+  return !directly || key.find('/', folderKey.size() + 1) == std::string::npos;
+}
+
+// The spelling of a moved name: the new folder, then the rest as it was.
+std::string movedName(const std::string& name, size_t oldLength, const std::string& to) {
+  return to + name.substr(oldLength);
+}
+
+}  // namespace
+
+std::vector<std::string> MemoryDisk::folders(const std::string& folder) {
+  std::vector<std::string> names;
+  const std::string key = lowerCase(folder);
+  for (const auto& [k, spelled] : folders_)
+    if (isInside(k, key, true)) names.push_back(spelled.substr(folder.size() + 1));
+  return names;
+}
+
+int MemoryDisk::renameFolder(const std::string& from, const std::string& to) {
+  const std::string source = lowerCase(from), target = lowerCase(to);
+  if (!folders_.count(source) || exists(to)) return errors::DEVICE_IO;
+  std::map<std::string, Entry> files;
+  for (auto& [key, entry] : files_) {
+    if (key == source || isInside(key, source, false))
+      entry.name = movedName(entry.name, from.size(), to);
+    files[lowerCase(entry.name)] = entry;
+  }
+  files_ = files;
+  std::map<std::string, std::string> folders;
+  for (auto& [key, spelled] : folders_) {
+    std::string name = key == source || isInside(key, source, false)
+                           ? movedName(spelled, from.size(), to)
+                           : spelled;
+    folders[lowerCase(name)] = name;
+  }
+  folders_ = folders;
+  return 0;
+}
+
+int MemoryDisk::removeFile(const std::string& name) {
+  ++removals;
+  files_.erase(lowerCase(name));
+  return 0;
+}
+
+int MemoryDisk::removeFolder(const std::string& name) {
+  const std::string key = lowerCase(name);
+  for (const auto& [k, spelled] : folders_)
+    if (isInside(k, key, false)) return errors::DEVICE_IO;
+  std::erase_if(files_, [&](const auto& item) { return isInside(item.first, key, true); });
+  std::erase_if(nonPlain_, [&](const auto& item) { return isInside(item.first, key, true); });
+  folders_.erase(key);
+  return 0;
+}
+
+std::vector<std::string> MemoryDisk::fileNames() const {
+  std::vector<std::string> names;
+  for (const auto& [key, entry] : files_) names.push_back(entry.name);
+  return names;
 }
 
 void MemoryDisk::put(const std::string& name, const std::string& bytes) {

@@ -16,6 +16,12 @@ class MemoryDisk : public Disk {
   int read(const std::string& name, std::string* bytes) override;
   int replace(const std::string& name, const std::string& bytes) override;
   bool exists(const std::string& name) override;
+  bool isPlainFile(const std::string& name) override;
+  int makeFolder(const std::string& name) override;
+  std::vector<std::string> folders(const std::string& folder) override;
+  int renameFolder(const std::string& from, const std::string& to) override;
+  int removeFile(const std::string& name) override;
+  int removeFolder(const std::string& name) override;
 
   void put(const std::string& name, const std::string& bytes);
   // The content of a file; empty when it does not exist.
@@ -23,6 +29,12 @@ class MemoryDisk : public Disk {
   // The spelling under which a file is stored, or "" when it does not exist.
   std::string storedName(const std::string& name) const;
   void remove(const std::string& name);
+  // A name that exists but is no plain file, such as a pipe; reading it is
+  // counted in `nonPlainReads` and fails.
+  void putNonPlain(const std::string& name) { nonPlain_[lowerCase(name)] = name; }
+  int nonPlainReads = 0;
+  // The names of every file stored, in the spelling stored, sorted.
+  std::vector<std::string> fileNames() const;
 
   // The next `count` writes (or reads) fail with `error` and change nothing.
   void failNextWrites(int error, int count = 1) { writeError_ = error, writeFailures_ = count; }
@@ -35,6 +47,7 @@ class MemoryDisk : public Disk {
   void failNextReads(int error, int count = 1) { readError_ = error, readFailures_ = count; }
   int writes = 0;
   int reads = 0;
+  int removals = 0;
 
  private:
   struct Entry {
@@ -42,6 +55,7 @@ class MemoryDisk : public Disk {
     std::string bytes;
   };
   std::map<std::string, Entry> files_;  // keyed by the name in small letters
+  std::map<std::string, std::string> folders_, nonPlain_;  // likewise
   int writeError_ = 0, writeFailures_ = 0;
   std::string failingFile_;
   int failingFileError_ = 0;

@@ -1,5 +1,7 @@
 #include "shell/console/cp437.h"
 
+#include <vector>
+
 namespace mrv {
 
 namespace {
@@ -29,6 +31,52 @@ const char32_t HIGH[128] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
+constexpr char32_t NOT_UTF8 = 0xFFFD;
+
+// One character from `text` at `at`, which moves past it; NOT_UTF8 for a
+// malformed, overlong or surrogate sequence.
+char32_t decodeUtf8(const std::string& text, size_t& at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at++);
+  if (lead < 0x80) return lead;
+  int length = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+  if (lead >= 0xF5 || length < 0) return NOT_UTF8;
+  char32_t value = lead & (0x3F >> length);
+  for (int i = 0; i < length; ++i) {
+    if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return NOT_UTF8;
+    value = (value << 6) | (byte(at++) & 0x3F);
+  }
+  const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+  if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    return NOT_UTF8;
+  return value;
+}
+
+// The accented letters of code page 437 as a base letter and a combining
+// mark, the form some systems write file names and texts in.
+struct Composition {
+  char32_t base, mark, letter;
+};
+const Composition COMPOSITIONS[] = {
+    {'C', 0x0327, 0x00C7}, {'u', 0x0308, 0x00FC}, {'e', 0x0301, 0x00E9},
+    {'a', 0x0302, 0x00E2}, {'a', 0x0308, 0x00E4}, {'a', 0x0300, 0x00E0},
+    {'a', 0x030A, 0x00E5}, {'c', 0x0327, 0x00E7}, {'e', 0x0302, 0x00EA},
+    {'e', 0x0308, 0x00EB}, {'e', 0x0300, 0x00E8}, {'i', 0x0308, 0x00EF},
+    {'i', 0x0302, 0x00EE}, {'i', 0x0300, 0x00EC}, {'A', 0x0308, 0x00C4},
+    {'A', 0x030A, 0x00C5}, {'E', 0x0301, 0x00C9}, {'o', 0x0302, 0x00F4},
+    {'o', 0x0308, 0x00F6}, {'o', 0x0300, 0x00F2}, {'u', 0x0302, 0x00FB},
+    {'u', 0x0300, 0x00F9}, {'y', 0x0308, 0x00FF}, {'O', 0x0308, 0x00D6},
+    {'U', 0x0308, 0x00DC}, {'a', 0x0301, 0x00E1}, {'i', 0x0301, 0x00ED},
+    {'o', 0x0301, 0x00F3}, {'u', 0x0301, 0x00FA}, {'n', 0x0303, 0x00F1},
+    {'N', 0x0303, 0x00D1},
+};
+
+char32_t composed(char32_t base, char32_t mark) {
+  for (const Composition& c : COMPOSITIONS)
+    if (c.base == base && c.mark == mark) return c.letter;
+  return 0;
+}
+
 }  // namespace
 
 char32_t cp437ToUnicode(unsigned char code) {
@@ -36,16 +84,6 @@ char32_t cp437ToUnicode(unsigned char code) {
   if (code == 127) return 0x2302;
   if (code < 128) return code;
   return HIGH[code - 128];
-}
-
-std::optional<unsigned char> unicodeToCp437(char32_t character) {
-  if (character < 128) return static_cast<unsigned char>(character);
-  for (int code = 0; code < 256; ++code) {
-    if (code >= 32 && code < 127) continue;  // ASCII, answered above
-    unsigned char byte = static_cast<unsigned char>(code);
-    if (cp437ToUnicode(byte) == character) return byte;
-  }
-  return std::nullopt;
 }
 
 char cp437ToAscii(unsigned char code) {
@@ -58,20 +96,58 @@ char cp437ToAscii(unsigned char code) {
   return '?';
 }
 
+std::string utf8Of(char32_t u) {
+  std::string out;
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (u >> 18));
+    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+  return out;
+}
+
 std::string cp437ToUtf8(const std::string& text) {
   std::string out;
-  for (char c : text) {
-    char32_t u = cp437ToUnicode(static_cast<unsigned char>(c));
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else if (u < 0x800) {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (u >> 12));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
+  for (char c : text) out += utf8Of(cp437ToUnicode(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<unsigned char> unicodeToCp437(char32_t character) {
+  if (character >= 32 && character < 127) return static_cast<unsigned char>(character);
+  for (int code = 128; code < 256; ++code)
+    if (HIGH[code - 128] == character) return static_cast<unsigned char>(code);
+  return std::nullopt;
+}
+
+std::optional<std::string> utf8ToCp437(const std::string& text, char32_t* refused) {
+  std::vector<char32_t> characters;
+  for (size_t at = 0; at < text.size();) {
+    char32_t c = decodeUtf8(text, at);
+    if (!characters.empty())
+      if (char32_t letter = composed(characters.back(), c)) {
+        characters.back() = letter;
+        continue;
+      }
+    characters.push_back(c);
+  }
+  std::string out;
+  for (char32_t c : characters) {
+    std::optional<unsigned char> code = unicodeToCp437(c);
+    if (!code) {
+      if (refused) *refused = c;
+      return std::nullopt;
     }
+    out += static_cast<char>(*code);
   }
   return out;
 }

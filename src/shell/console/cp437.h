@@ -8,15 +8,23 @@
 namespace mrv {
 
 char32_t cp437ToUnicode(unsigned char code);
-// The code page 437 byte whose glyph is `character`, if it has one. ASCII
-// maps to itself, so the glyphs of the control bytes come back as those
-// bytes: a caller that wants only printable text refuses codes below 32 and
-// 127.
-std::optional<unsigned char> unicodeToCp437(char32_t character);
 // A plain-ASCII stand-in for terminals without UTF-8: box-drawing characters
 // become '+', '-' and '|', other non-ASCII characters '?'.
 char cp437ToAscii(unsigned char code);
 // Encodes a code page 437 text as UTF-8.
 std::string cp437ToUtf8(const std::string& text);
+// One character in UTF-8.
+std::string utf8Of(char32_t character);
+
+// The code of a printable character that code page 437 holds: 32 to 126 and
+// 128 to 255. The control codes 0 to 31 and 127 show glyphs, but a glyph
+// such as U+263A gives no code, so no control byte can be typed or read in.
+std::optional<unsigned char> unicodeToCp437(char32_t character);
+
+// A UTF-8 text in code page 437. A letter written as a base letter and a
+// combining accent counts as the accented letter. Fails on bytes that are
+// not UTF-8 and on a character that unicodeToCp437 refuses; *refused then
+// holds that character (U+FFFD for bytes that are not UTF-8).
+std::optional<std::string> utf8ToCp437(const std::string& text, char32_t* refused = nullptr);
 
 }  // namespace mrv

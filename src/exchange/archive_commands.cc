@@ -1,0 +1,126 @@
+#include "exchange/archive_commands.h"
+
+#include <ctime>
+#include <filesystem>
+#include <map>
+
+#include "classes/class_files.h"
+#include "deletion/erasing.h"
+#include "exchange/command_errors.h"
+#include "exchange/data_file_check.h"
+#include "reports/report_files.h"
+#include "shell/console/cp437.h"
+#include "storage/data_archive.h"
+#include "storage/file_names.h"
+
+namespace mrv {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& parts, const std::string& between) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : between) + part;
+  return text;
+}
+
+std::string quoted(const std::string& text) {
+  std::string result = "\"";
+  result += text;
+  return result += '"';
+}
+
+// "3 report sets; classes "Math 7", "Art"", then what is wrong, if anything.
+std::string describeArchive(const std::string& folder) {
+  DirectoryDisk disk(folder);
+  ThrowingHandler handler;
+  DataFiles files(disk, handler);
+  std::vector<std::string> classes, missing, damaged;
+  int sets = 0;
+  for (const std::string& name : dataFileNames()) {
+    if (std::optional<std::string> problem = dataFileProblem(disk, files, name)) {
+      (*problem == "missing" ? missing : damaged).push_back(name);
+      continue;
+    }
+    if (name.size() == classFileName(1).size()) {
+      std::string title = readClassTitle(files, name[5] - '0');
+      if (title != FREE_MARKER) classes.push_back(quoted(cp437ToUtf8(title)));
+    } else if (name != SETTINGS_FILE) {
+      std::string first = probeReportSlot(files, name.substr(5, 1), name.substr(8, 1));
+      if (reportSlotState(first) != ReportSlotState::Unassigned) ++sets;
+    }
+  }
+  std::string text = std::to_string(sets) + (sets == 1 ? " report set; " : " report sets; ");
+  text += classes.empty() ? "no classes" : "classes " + joined(classes, ", ");
+  if (!damaged.empty()) text += "; damaged: " + joined(damaged, ", ");
+  if (!missing.empty()) text += "; missing: " + joined(missing, ", ");
+  return text;
+}
+
+std::string archivesFolder(const std::string& dataDirectory) {
+  return dataDirectory + "/" + ARCHIVE_FOLDER;
+}
+
+// A folder as given, or else the name of an archive.
+std::string findArchive(const std::string& dataDirectory, const std::string& archive) {
+  std::error_code error;
+  if (std::filesystem::is_directory(archive, error)) return archive;
+  std::string named = archivesFolder(dataDirectory) + "/" + archive;
+  if (archive.find('/') == std::string::npos && std::filesystem::is_directory(named, error))
+    return named;
+  throw CommandFailed("there is no archive " + archive);
+}
+
+// Every file, read and checked before anything is changed.
+std::map<std::string, std::string> readArchive(const std::string& folder,
+                                               const std::string& shownName) {
+  DirectoryDisk disk(folder);
+  ThrowingHandler handler;
+  DataFiles files(disk, handler);
+  std::vector<std::string> problems;
+  std::map<std::string, std::string> contents;
+  for (const std::string& name : dataFileNames()) {
+    if (std::optional<std::string> problem = dataFileProblem(disk, files, name)) {
+      problems.push_back(name + ": " + *problem);
+      continue;
+    }
+    if (int error = disk.read(name, &contents[name]))
+      problems.push_back(name + ": " + faultText(error));
+  }
+  if (!problems.empty())
+    throw CommandFailed("not restoring " + shownName + ", nothing was changed: " +
+                        joined(problems, "; "));
+  return contents;
+}
+
+}  // namespace
+
+int listArchives(const std::string& dataDirectory, std::ostream& out) {
+  DirectoryDisk disk(dataDirectory);
+  const std::vector<std::string> names = archiveNames(disk);
+  for (const std::string& name : names)
+    out << name << ": " << describeArchive(archivesFolder(dataDirectory) + "/" + name) << "\n";
+  return static_cast<int>(names.size());
+}
+
+void restoreArchive(const std::string& dataDirectory, const std::string& archive,
+                    std::ostream& out) {
+  const std::string folder = findArchive(dataDirectory, archive);
+  const std::map<std::string, std::string> contents = readArchive(folder, archive);
+  DirectoryDisk disk(dataDirectory);
+  std::string made;
+  if (int error = makeArchive(disk, std::time(nullptr), &made))
+    throw CommandFailed("the current data files cannot be archived (" + faultText(error) +
+                        "), nothing was changed");
+  const std::string kept = ARCHIVE_FOLDER + "/" + made;
+  for (const auto& [name, bytes] : contents)
+    if (int error = disk.replace(name, bytes))
+      throw CommandFailed(name + " cannot be written (" + faultText(error) +
+                          "); the files as they were before are in " + kept);
+  // What an erasing cut short would still erase is what was just put back.
+  if (int error = disk.removeFile(ERASING_MARKER))
+    throw CommandFailed(ERASING_MARKER + " cannot be removed (" + faultText(error) + ")");
+  out << "restored " << contents.size() << " data files from " << archive
+      << "; the files they replaced are in " << kept << "\n";
+}
+
+}  // namespace mrv

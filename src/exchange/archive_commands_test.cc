@@ -1,0 +1,110 @@
+// `merivane restore` and `merivane archives`, through the real program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "testing/print_test_fixture.h"
+#include "testing/program_run.h"
+
+namespace mrv {
+namespace {
+
+const std::string OLD_ARCHIVE = "archive/2020-09-01 08.00.00";
+
+// Data files of a school year: two classes and three report sets.
+std::map<std::string, std::string> aSchoolYear() {
+  std::map<std::string, std::string> files;
+  files["class1"] = fileOf({"\"Math 7\",\"GRADES\",\"\",\"\",100,0,0,1", "\"Al\""});
+  files["class3"] = fileOf({"\"Art\",\"GRADES\",\"\",\"\",100,0,0,1", "\"Bo\""});
+  FixtureSet set;
+  set.className = "Math 7";
+  set.students = {{.name = "Al", .grades = {{"90"}}}};
+  files["class1.R1"] = reportFileBytes(set);
+  set.date = "INC Jan 9,1994";
+  files["class1.R2"] = reportFileBytes(set);
+  set.className = "Art";
+  set.students = {{.name = "Bo", .grades = {{"70"}}}};
+  files["class3.R1"] = reportFileBytes(set);
+  return files;
+}
+
+// An archive of that year beside a fresh installation.
+void putOldArchive(const DataDirectory& data) {
+  for (const auto& [name, bytes] : data.snapshot())
+    if (!name.starts_with("archive")) data.put(OLD_ARCHIVE + "/" + name, bytes);
+  for (const auto& [name, bytes] : aSchoolYear()) data.put(OLD_ARCHIVE + "/" + name, bytes);
+}
+
+std::map<std::string, std::string> dataFilesOf(const std::map<std::string, std::string>& files) {
+  std::map<std::string, std::string> data;
+  for (const auto& [name, bytes] : files)
+    if (!name.starts_with("archive")) data[name] = bytes;
+  return data;
+}
+
+TEST(Restore, PutsAnArchiveBackByteForByteAfterArchivingTheCurrentFiles) {
+  DataDirectory data(MERIVANE_BINARY);
+  putOldArchive(data);
+  const auto freshFiles = dataFilesOf(data.snapshot());
+  data.put("mrv3.erasing", "an erasing cut short\r\n");
+
+  ProgramRun run = data.run({"restore", "2020-09-01 08.00.00"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::smatch made;
+  ASSERT_TRUE(std::regex_match(run.out, made,
+                               std::regex("restored 46 data files from 2020-09-01 08.00.00; the "
+                                          "files they replaced are in (archive/[0-9 .-]+)\n")))
+      << run.out;
+  auto restored = dataFilesOf(data.snapshot());
+  std::map<std::string, std::string> expected = freshFiles;
+  for (const auto& [name, bytes] : aSchoolYear()) expected[name] = bytes;
+  expected.erase("mrv3.erasing");  // the restored files replace what it would erase
+  EXPECT_EQ(restored, expected);
+  for (const auto& [name, bytes] : freshFiles)
+    EXPECT_EQ(data.contents(made[1].str() + "/" + name), bytes) << name;
+
+  ProgramRun list = data.run({"archives"});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out, made[1].str().substr(8) + ": 0 report sets; no classes\n" +
+                          "2020-09-01 08.00.00: 3 report sets; classes \"Math 7\", \"Art\"\n");
+
+  // Back again, by the archive's folder: the files are what they were.
+  ProgramRun back = data.run({"restore", made[1].str()});
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(dataFilesOf(data.snapshot()), freshFiles);
+}
+
+TEST(Restore, ADamagedOrIncompleteArchiveIsRefusedAndNothingChanges) {
+  DataDirectory data(MERIVANE_BINARY);
+  putOldArchive(data);
+  data.put(OLD_ARCHIVE + "/class3", fileOf({"\"Art\",\"GRADES\",\"\",\"\",x,0,0,1", "\"Bo\""}));
+  std::filesystem::remove(data.path() + "/data/" + OLD_ARCHIVE + "/class5.R8");
+  const auto before = data.snapshot();
+  ProgramRun run = data.run({"restore", OLD_ARCHIVE});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "merivane: not restoring " + OLD_ARCHIVE +
+                         ", nothing was changed: class3: item 5: not a number; class5.R8: "
+                         "missing\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(data.snapshot(), before);  // no new archive either
+
+  ProgramRun list = data.run({"archives"});
+  EXPECT_EQ(list.out, "2020-09-01 08.00.00: 3 report sets; classes \"Math 7\"; damaged: class3; "
+                      "missing: class5.R8\n");
+}
+
+TEST(Restore, UsageAndUnknownArchives) {
+  DataDirectory data(MERIVANE_BINARY);
+  EXPECT_EQ(data.run({"restore"}).status, 2);
+  ProgramRun unknown = data.run({"restore", "2001-01-01 00.00.00"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.err, "merivane: there is no archive 2001-01-01 00.00.00\n");
+  ProgramRun none = data.run({"archives"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "merivane: there are no archives yet\n");
+}
+
+}  // namespace
+}  // namespace mrv

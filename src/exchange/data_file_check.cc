@@ -1,0 +1,47 @@
+#include "exchange/data_file_check.h"
+
+#include "classes/class_files.h"
+#include "exchange/command_errors.h"
+#include "reports/report_files.h"
+#include "setup/settings_file.h"
+#include "storage/file_names.h"
+
+namespace mrv {
+
+// The names are "mrv3.dat", "class" and the class digit, and that followed
+// by ".R" and the report digit.
+void readDataFile(DataFiles& files, const std::string& name) {
+  if (name == SETTINGS_FILE) {
+    SettingsRecord settings;
+    loadSettings(files, settings);
+    return;
+  }
+  const std::string classDigit = name.substr(5, 1);
+  if (name.size() == classFileName(1).size()) {
+    ClassRecord record;
+    loadClassFile(files, classDigit, record);
+    return;
+  }
+  const std::string reportDigit = name.substr(name.size() - 1);
+  if (reportSlotState(probeReportSlot(files, classDigit, reportDigit)) ==
+      ReportSlotState::Unassigned)
+    return;
+  ProgramState state;
+  loadReportSet(files, classDigit, reportDigit, state);
+}
+
+std::optional<std::string> dataFileProblem(Disk& disk, DataFiles& files, const std::string& name) {
+  if (!disk.exists(name)) return "missing";
+  // A pipe or a device could block or never end, so it is not opened.
+  if (!disk.isPlainFile(name)) return "not a plain file";
+  try {
+    readDataFile(files, name);
+  } catch (const DamagedFile& damage) {
+    return damageText(damage);
+  } catch (const DiskFault& fault) {
+    return faultText(fault.error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace mrv

@@ -1,0 +1,31 @@
+// Copies of all data files, kept in folders named by the time they were
+// made (archive/2026-03-01 14.05.09/) beside the data files, so that erasing
+// every class and report, or putting an archive back, loses nothing.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "storage/disk.h"
+
+namespace mrv {
+
+inline const std::string ARCHIVE_FOLDER = "archive";
+
+// "2026-03-01 14.05.09": the local time `when`, in an order that sorts.
+std::string archiveStamp(std::time_t when);
+
+// Copies every data file that is a plain file into a new folder beside the
+// archives, then renames that folder into place as ARCHIVE_FOLDER/<stamp>
+// (" (2)" and so on after it when an archive of that second exists), so an
+// archive is whole or absent. A missing data file is left out, and so is a
+// pipe or a device, which is never opened. Returns 0 with the archive's
+// name in *made, or the error number of the fault, leaving nothing of the
+// copy behind.
+int makeArchive(Disk& disk, std::time_t when, std::string* made);
+
+// The names of the archives there are, newest first.
+std::vector<std::string> archiveNames(Disk& disk);
+
+}  // namespace mrv
