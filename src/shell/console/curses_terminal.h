@@ -18,6 +18,7 @@ class CursesTerminal : public Terminal {
   Key waitKey() override;
   std::optional<Key> pollKey() override;
   void beep() override;
+  void screenCleared() override;
 
   // Gives the terminal back; safe to call more than once, and from the
   // handlers of fatal signals.
@@ -28,8 +29,12 @@ class CursesTerminal : public Terminal {
   std::optional<Key> decode(int status, unsigned int character);
 
   ScreenBuffer shown_;
+  ScreenBuffer painted_;  // the painted look the terminal shows, when paintedValid_
+  bool paintedValid_ = false;
+  bool screenCleared_ = false;
   bool utf8_ = false;
   bool sixteenColours_ = false;
+  short blankPair_ = 0;
 };
 
 }  // namespace mrv
