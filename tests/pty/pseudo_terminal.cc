@@ -118,7 +118,7 @@ ProcessUsage usageOf(pid_t pid) {
   ProcessUsage usage;
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string line;
-  std::getline(stat, line);
+  if (!std::getline(stat, line) || line.find(')') == std::string::npos) return usage;
   // Fields after the command name, which is in parentheses and may hold blanks.
   std::istringstream fields(line.substr(line.rfind(')') + 2));
   std::string field;

@@ -22,6 +22,7 @@ volatile sig_atomic_t active = 0;
 // PC colour numbers to curses colours (the PC puts blue at 1, red at 4).
 const short CURSES_COLOUR[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short NORMAL_PAIR = 8;  // white on black
 constexpr short REVERSE_PAIR = 17;
 
 void onFatalSignal(int signalNumber) {
@@ -59,10 +60,11 @@ struct Palette {
 };
 
 // The terminal's own background stands for black: blanks then need no
-// colour, so the library can erase with the terminal's clear operations
-// (even where those would not erase in a colour), and ends each update with
-// a plain reset instead of switching back to white on black. A terminal
-// without default colours gets black itself, and white on black for blanks.
+// colour, so the library can erase lines and the screen with the
+// terminal's own operations (even where those erase only in the terminal's
+// colours) instead of writing blanks, and each update ends with a plain
+// reset instead of a switch back to white on black. A terminal without
+// default colours gets black itself, and white on black for blanks.
 Palette setUpColours() {
   start_color();
   const bool defaultColours = use_default_colors() == OK;
@@ -75,7 +77,7 @@ Palette setUpColours() {
     if (palette.sixteenColours || c < 8) init_pair(static_cast<short>(c + 1), fg, black);
   }
   init_pair(REVERSE_PAIR, COLOR_BLACK, COLOR_WHITE);
-  palette.blankPair = defaultColours ? short{0} : short{8};
+  palette.blankPair = defaultColours ? short{0} : NORMAL_PAIR;
   return palette;
 }
 
@@ -141,7 +143,10 @@ CursesTerminal::CursesTerminal() {
     sixteenColours_ = palette.sixteenColours;
     blankPair_ = palette.blankPair;
   }
-  bkgdset(' ' | COLOR_PAIR(blankPair_));
+  // The background that clearing and erasing leave is the same blank that
+  // paint() writes, so the library sees nothing to change in it.
+  cchar_t blank = glyphOf(TERMINAL_BLANK, utf8_, sixteenColours_, blankPair_);
+  bkgrndset(&blank);
   clear();
 }
 
