@@ -1,6 +1,6 @@
 // What the real program sends to a real pseudo-terminal for the commonest
 // updates: one typed character, one Backspace, the main menu after the
-// title. Few bytes keep the program quick over a slow line or a remote
+// title and after a sub-menu. Few bytes keep the program quick over a slow line or a remote
 // session.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -22,7 +22,7 @@ using pty::milliseconds;
 constexpr milliseconds QUIET(300);
 
 struct Figures {
-  std::string title, echo, backspace, mainMenu;
+  std::string title, echo, backspace, mainMenu, backToMainMenu;
 };
 
 class TerminalBytes : public testing::TestWithParam<const char*> {
@@ -59,6 +59,10 @@ class TerminalBytes : public testing::TestWithParam<const char*> {
     program.settle(QUIET);
     program.send("\r");
     figures.mainMenu = program.settle(QUIET);
+    program.send("1");
+    program.settle(QUIET);
+    program.send("\x1b");
+    figures.backToMainMenu = program.settle(QUIET);
     program.send("9");
     EXPECT_EQ(program.waitExit(milliseconds(10000)), 0);
     return figures;
@@ -92,6 +96,10 @@ TEST_P(TerminalBytes, CommonUpdatesSendLittleMoreThanTheirCells) {
   EXPECT_LE(figures.backspace.size(), 20u) << testing::PrintToString(figures.backspace);
   EXPECT_LE(figures.mainMenu.size() * 10, minimal * 13)
       << figures.mainMenu.size() << " bytes against a minimal paint of " << minimal;
+  // From the set-up menu, whose layout is much the same, changing the
+  // screen beats clearing it.
+  ASSERT_NE(figures.backToMainMenu.find("Main Menu"), std::string::npos);
+  EXPECT_LT(figures.backToMainMenu.size(), figures.mainMenu.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalBytes,

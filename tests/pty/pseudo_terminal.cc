@@ -16,23 +16,46 @@
 
 namespace mrv::pty {
 
+namespace {
+
+// This process's environment with the command's settings over it.
+std::vector<std::string> environmentFor(const Command& command) {
+  std::vector<std::string> settings;
+  for (char** entry = environ; *entry; ++entry) {
+    std::string setting = *entry;
+    std::string name = setting.substr(0, setting.find('='));
+    bool replaced = false;
+    for (const auto& [overridden, value] : command.environment) replaced |= overridden == name;
+    if (!replaced) settings.push_back(setting);
+  }
+  for (const auto& [name, value] : command.environment) settings.push_back(name + "=" + value);
+  return settings;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
 PseudoTerminal::PseudoTerminal(const Command& command) {
   // Everything the child needs is made before fork: after it, only
   // async-signal-safe calls.
-  std::vector<char*> argv;
-  for (const std::string& a : command.arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<std::string> settings;
-  for (const auto& [name, value] : command.environment) settings.push_back(name + "=" + value);
+  std::vector<std::string> arguments = command.arguments;
+  std::vector<std::string> settings = environmentFor(command);
+  std::vector<char*> argv = pointersTo(arguments);
+  std::vector<char*> envp = pointersTo(settings);
   winsize size{};
   size.ws_row = static_cast<unsigned short>(command.rows);
   size.ws_col = static_cast<unsigned short>(command.columns);
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
-    for (std::string& s : settings) putenv(s.data());
     if (chdir(command.directory.c_str()) != 0) _exit(126);
-    execvp(argv[0], argv.data());
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   fcntl(master_, F_SETFD, FD_CLOEXEC);
