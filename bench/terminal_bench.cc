@@ -6,12 +6,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +51,7 @@ struct Options {
 // Medians over the runs, per figure and program.
 struct Samples {
   std::vector<double> program, dialog;
+  std::vector<double>& of(bool isProgram) { return isProgram ? program : dialog; }
 };
 
 class TerminalBench {
@@ -222,9 +222,9 @@ void TerminalBench::bytes(const std::string& term) {
   const std::string on = " (" + term + ")";
   row("bytes: one typed character" + on, echo, 0, "<= 17");
   row("bytes: one Backspace" + on, backspace, 0, "<= 20");
-  row("bytes: menu change, a sub-menu (dialog: next item)" + on, menuChange, 0, "reported");
+  row("bytes: to a sub-menu; dialog: next item" + on, menuChange, 0, "reported");
   double program = median(mainMenu.program);
-  printRow("bytes: main menu after the title, to a minimal paint" + on, fixed(program, 0),
+  printRow("bytes: main menu, to its minimal paint" + on, fixed(program, 0),
            "min. " + std::to_string(minimalMainMenu_),
            ratioText(program, static_cast<double>(minimalMainMenu_)), "<= 1.3x");
 }
@@ -261,8 +261,8 @@ void TerminalBench::keyToSettled() {
       if (session.settle(KEY_QUIET, milliseconds(2000)).empty()) continue;
       times.push_back(millisecondsBetween(session.sentAt(), session.lastByteAt()));
     }
-    (isProgram ? m.program : m.dialog).push_back(median(times));
-    (isProgram ? w.program : w.dialog).push_back(percentile(times, 0.99));
+    m.of(isProgram).push_back(median(times));
+    w.of(isProgram).push_back(percentile(times, 0.99));
   };
   for (int run = 0; run < options_.runs; ++run) {
     PseudoTerminal program(programCommand(MAIN_TERM));
@@ -311,10 +311,8 @@ void TerminalBench::idle() {
     for (Watched& w : watched) {
       if (w.kind != kind) continue;
       pty::ProcessUsage after = pty::usageOf(w.session->pid());
-      (w.isProgram ? ticks.program : ticks.dialog)
-          .push_back(static_cast<double>(after.ticks - w.before.ticks));
-      (w.isProgram ? wakeUps.program : wakeUps.dialog)
-          .push_back(static_cast<double>(after.wakeUps - w.before.wakeUps));
+      ticks.of(w.isProgram).push_back(static_cast<double>(after.ticks - w.before.ticks));
+      wakeUps.of(w.isProgram).push_back(static_cast<double>(after.wakeUps - w.before.wakeUps));
     }
     const std::string over = "idle " + std::to_string(options_.idleSeconds) + " s " + kind;
     row(over + ", CPU ticks", ticks, 0, "0");
