@@ -57,7 +57,9 @@ struct Samples {
 class TerminalBench {
  public:
   explicit TerminalBench(Options options) : options_(std::move(options)) {}
-  ~TerminalBench() { std::filesystem::remove_all(work_); }
+  ~TerminalBench() {
+    if (!work_.empty()) std::filesystem::remove_all(work_);
+  }
 
   bool prepare();
   void run();
@@ -68,7 +70,7 @@ class TerminalBench {
   std::vector<std::string> dialogMenu() const;
   bool haveDialog() const { return !options_.dialog.empty(); }
   std::string step(PseudoTerminal& session, const std::string& keys) const;
-  // The program at its main menu, or at the month field of the title.
+  // The program with today's date typed, at its main menu.
   std::unique_ptr<PseudoTerminal> programAtMenu(const std::string& term) const;
   std::unique_ptr<PseudoTerminal> programAtPrinterPrompt(const std::string& term) const;
 
