@@ -10,6 +10,7 @@ void Console::setTextMode() {
 
 void Console::clearScreen() {
   screen_.clear();
+  terminal_.screenCleared();
 }
 
 void Console::moveCursor(int row, int column) {

@@ -48,6 +48,29 @@ TEST(Console, SetColourKeepsBlinkAndReverse) {
   EXPECT_EQ(console.screen().at(1, 2).background, 7);
 }
 
+// The back end may then clear the terminal instead of changing it cell by
+// cell; it must hear of every clear before the next show.
+TEST(Console, TellsTheBackEndOfEveryClearBeforeTheNextShow) {
+  struct Spy : ScriptedTerminal {
+    std::string events;
+    void show(const ScreenBuffer& screen) override {
+      events += 's';
+      ScriptedTerminal::show(screen);
+    }
+    void screenCleared() override { events += 'c'; }
+  } terminal;
+  Console console(terminal);
+  console.setTextMode();
+  console.write("a");
+  console.refresh();
+  console.write("b");
+  console.refresh();
+  console.clearScreen();
+  console.write("c");
+  console.refresh();
+  EXPECT_EQ(terminal.events, "csscs");
+}
+
 TEST(Console, F10IsHeldBackOnlyWhileArmedAndOtherKeysWait) {
   ScriptedTerminal terminal;
   Console console(terminal);

@@ -12,6 +12,7 @@
 
 #include "shell/console/cp437.h"
 #include "shell/console/key_decoder.h"
+#include "shell/console/terminal_paint.h"
 
 namespace mrv {
 
@@ -22,6 +23,7 @@ volatile sig_atomic_t active = 0;
 // PC colour numbers to curses colours (the PC puts blue at 1, red at 4).
 const short CURSES_COLOUR[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short NORMAL_PAIR = 8;  // white on black
 constexpr short REVERSE_PAIR = 17;
 
 void onFatalSignal(int signalNumber) {
@@ -55,6 +57,63 @@ bool canPlaceCursor() {
   return capability != nullptr && capability != reinterpret_cast<char*>(-1);
 }
 
+struct Palette {
+  bool sixteenColours = false;
+  short blankPair = 0;  // the pair of blanks on black
+};
+
+// The terminal's own background stands for black: blanks then need no
+// colour, so the library can erase lines and the screen with the
+// terminal's own operations (even where those erase only in the terminal's
+// colours) instead of writing blanks, and each update ends with a plain
+// reset instead of a switch back to white on black. A terminal without
+// default colours gets black itself, and white on black for blanks.
+Palette setUpColours() {
+  start_color();
+  const bool defaultColours = use_default_colors() == OK;
+  const short black = defaultColours ? short{-1} : short{COLOR_BLACK};
+  Palette palette;
+  palette.sixteenColours = COLORS >= 16 && COLOR_PAIRS > 17;
+  for (short c = 0; c < 16; ++c) {
+    short fg = CURSES_COLOUR[c & 7];
+    if (palette.sixteenColours && c >= 8) fg = static_cast<short>(fg + 8);
+    if (palette.sixteenColours || c < 8) init_pair(static_cast<short>(c + 1), fg, black);
+  }
+  init_pair(REVERSE_PAIR, COLOR_BLACK, COLOR_WHITE);
+  palette.blankPair = defaultColours ? short{0} : NORMAL_PAIR;
+  return palette;
+}
+
+// The cell as the library draws it.
+cchar_t glyphOf(const Cell& cell, bool utf8, bool sixteenColours, short blankPair) {
+  wchar_t text[2] = {0, 0};
+  text[0] = static_cast<wchar_t>(utf8 ? cp437ToUnicode(cell.character)
+                                      : static_cast<char32_t>(cp437ToAscii(cell.character)));
+  cchar_t glyph;
+  if (cell == TERMINAL_BLANK) {
+    setcchar(&glyph, text, A_NORMAL, has_colors() ? blankPair : short{0}, nullptr);
+    return glyph;
+  }
+  int colour = cell.colour & 15;
+  attr_t attributes = A_NORMAL;
+  short pair;
+  if (cell.background == 7 && colour == 0) {
+    pair = REVERSE_PAIR;
+  } else if (sixteenColours) {
+    pair = static_cast<short>(colour + 1);
+  } else {
+    pair = static_cast<short>((colour & 7) + 1);
+    if (colour >= 8) attributes |= A_BOLD;
+  }
+  if (cell.colour & BLINK) attributes |= A_BLINK;
+  if (!has_colors()) {
+    pair = 0;
+    if (cell.background == 7) attributes |= A_REVERSE;
+  }
+  setcchar(&glyph, text, attributes, pair, nullptr);
+  return glyph;
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
@@ -86,16 +145,14 @@ CursesTerminal::CursesTerminal() {
   for (const std::string& sequence : keypadSequences()) define_key(sequence.c_str(), 0);
   curs_set(0);
   if (has_colors()) {
-    start_color();
-    sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 17;
-    for (short c = 0; c < 16; ++c) {
-      short fg = CURSES_COLOUR[c & 7];
-      if (sixteenColours_ && c >= 8) fg = static_cast<short>(fg + 8);
-      if (sixteenColours_ || c < 8) init_pair(static_cast<short>(c + 1), fg, COLOR_BLACK);
-    }
-    init_pair(REVERSE_PAIR, COLOR_BLACK, COLOR_WHITE);
+    Palette palette = setUpColours();
+    sixteenColours_ = palette.sixteenColours;
+    blankPair_ = palette.blankPair;
   }
-  bkgdset(' ' | COLOR_PAIR(8));
+  // The background that clearing and erasing leave is the same blank that
+  // paint() writes, so the library sees nothing to change in it.
+  cchar_t blank = glyphOf(TERMINAL_BLANK, utf8_, sixteenColours_, blankPair_);
+  bkgrndset(&blank);
   clear();
 }
 
@@ -115,6 +172,8 @@ void CursesTerminal::show(const ScreenBuffer& screen) {
   paint();
 }
 
+void CursesTerminal::screenCleared() { screenCleared_ = true; }
+
 void CursesTerminal::paint() {
   if (tooSmall()) {
     erase();
@@ -122,35 +181,18 @@ void CursesTerminal::paint() {
     mvaddstr(0, 0, "Merivane needs a window of at least 80 x 25.");
     mvaddstr(1, 0, "Please make this window larger.");
     refresh();
+    paintedValid_ = false;
     return;
   }
+  // A screen the program drew afresh goes to a cleared terminal when that
+  // is cheaper than the library's cell-by-cell change of the old one.
+  ScreenBuffer look = paintedLook(shown_);
+  if (screenCleared_ && (!paintedValid_ || clearingIsCheaper(painted_, look)))
+    clearok(stdscr, TRUE);
+  screenCleared_ = false;
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
     for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-      const Cell& cell = shown_.at(row, column);
-      int colour = cell.colour & 15;
-      attr_t attributes = A_NORMAL;
-      short pair;
-      if (cell.background == 7 && colour == 0) {
-        pair = REVERSE_PAIR;
-      } else if (sixteenColours_) {
-        pair = static_cast<short>(colour + 1);
-      } else {
-        pair = static_cast<short>((colour & 7) + 1);
-        if (colour >= 8) attributes |= A_BOLD;
-      }
-      if (cell.colour & BLINK) attributes |= A_BLINK;
-      if (!has_colors()) {
-        pair = 0;
-        if (cell.background == 7) attributes |= A_REVERSE;
-      }
-      cchar_t glyph;
-      wchar_t text[2] = {0, 0};
-      if (utf8_) {
-        text[0] = static_cast<wchar_t>(cp437ToUnicode(cell.character));
-      } else {
-        text[0] = static_cast<wchar_t>(cp437ToAscii(cell.character));
-      }
-      setcchar(&glyph, text, attributes, pair, nullptr);
+      cchar_t glyph = glyphOf(look.at(row, column), utf8_, sixteenColours_, blankPair_);
       mvadd_wch(row - 1, column - 1, &glyph);
     }
   }
@@ -161,6 +203,8 @@ void CursesTerminal::paint() {
     curs_set(0);
   }
   refresh();
+  painted_ = look;
+  paintedValid_ = true;
 }
 
 namespace {

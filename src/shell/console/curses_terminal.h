@@ -19,6 +19,7 @@ class CursesTerminal : public Terminal {
   Key waitKey() override;
   std::optional<Key> pollKey() override;
   void beep() override;
+  void screenCleared() override;
 
   // Gives the terminal back; safe to call more than once, and from the
   // handlers of fatal signals.
@@ -29,8 +30,12 @@ class CursesTerminal : public Terminal {
   std::optional<TerminalInput> readInput(InputWait wait);
 
   ScreenBuffer shown_;
+  ScreenBuffer painted_;  // the painted look the terminal shows, when paintedValid_
+  bool paintedValid_ = false;
+  bool screenCleared_ = false;
   bool utf8_ = false;
   bool sixteenColours_ = false;
+  short blankPair_ = 0;
   KeyDecoder keys_{[this](InputWait wait) { return readInput(wait); }};
 };
 

@@ -29,6 +29,9 @@ struct Terminal {
   // A key if one is waiting, nothing otherwise; never blocks.
   virtual std::optional<Key> pollKey() = 0;
   virtual void beep() = 0;
+  // The program has cleared the whole screen since the last show(): a back
+  // end may clear the terminal too, when that costs less than changing it.
+  virtual void screenCleared() {}
 };
 
 }  // namespace mrv

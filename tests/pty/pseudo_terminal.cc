@@ -1,0 +1,166 @@
+#include "pty/pseudo_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace mrv::pty {
+
+namespace {
+
+// This process's environment with the command's settings over it.
+std::vector<std::string> environmentFor(const Command& command) {
+  std::vector<std::string> settings;
+  for (char** entry = environ; *entry; ++entry) {
+    std::string setting = *entry;
+    std::string name = setting.substr(0, setting.find('='));
+    bool replaced = false;
+    for (const auto& [overridden, value] : command.environment) replaced |= overridden == name;
+    if (!replaced) settings.push_back(setting);
+  }
+  for (const auto& [name, value] : command.environment) settings.push_back(name + "=" + value);
+  return settings;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+PseudoTerminal::PseudoTerminal(const Command& command) {
+  // Everything the child needs is made before fork: after it, only
+  // async-signal-safe calls.
+  std::vector<std::string> arguments = command.arguments;
+  std::vector<std::string> settings = environmentFor(command);
+  std::vector<char*> argv = pointersTo(arguments);
+  std::vector<char*> envp = pointersTo(settings);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(command.rows);
+  size.ws_col = static_cast<unsigned short>(command.columns);
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  if (pid_ == 0) {
+    if (chdir(command.directory.c_str()) != 0) _exit(126);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+}
+
+PseudoTerminal::~PseudoTerminal() {
+  if (!status_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  close(master_);
+}
+
+void PseudoTerminal::send(std::string_view keys) {
+  sentAt_ = Clock::now();
+  while (!keys.empty()) {
+    ssize_t n = write(master_, keys.data(), keys.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error("cannot type into the pseudo-terminal");
+    keys.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+bool PseudoTerminal::readSome(milliseconds wait, std::string* output) {
+  pollfd p{master_, POLLIN, 0};
+  int ready = poll(&p, 1, static_cast<int>(wait.count()));
+  if (ready <= 0) return false;
+  char buffer[65536];
+  ssize_t n = read(master_, buffer, sizeof buffer);
+  if (n <= 0) {
+    // The program closed the terminal (it ended): nothing more will come.
+    if (n < 0 && errno == EINTR) return true;
+    return false;
+  }
+  lastByteAt_ = Clock::now();
+  output->append(buffer, static_cast<size_t>(n));
+  return true;
+}
+
+std::string PseudoTerminal::settle(milliseconds quiet, milliseconds firstByte) {
+  std::string output;
+  if (!readSome(firstByte, &output)) return output;
+  while (readSome(quiet, &output)) {
+  }
+  return output;
+}
+
+bool PseudoTerminal::readUntil(std::string_view text, milliseconds limit, std::string* output) {
+  std::string read;
+  const Clock::time_point end = Clock::now() + limit;
+  while (read.find(text) == std::string::npos) {
+    auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now());
+    if (left.count() <= 0) break;
+    if (!readSome(left, &read) && Clock::now() < end) {
+      // An ended program gives an end of file at once; do not spin on it.
+      if (waitExit(milliseconds(0))) break;
+    }
+  }
+  bool found = read.find(text) != std::string::npos;
+  if (output) *output = std::move(read);
+  return found;
+}
+
+std::optional<int> PseudoTerminal::waitExit(milliseconds limit) {
+  const Clock::time_point end = Clock::now() + limit;
+  while (!status_) {
+    int status = 0;
+    pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      break;
+    }
+    if (Clock::now() >= end) break;
+    // Keep the terminal drained so that a program writing at its end is not
+    // held up by a full buffer.
+    std::string ignored;
+    readSome(milliseconds(10), &ignored);
+  }
+  return status_;
+}
+
+ProcessUsage usageOf(pid_t pid) {
+  ProcessUsage usage;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line) || line.find(')') == std::string::npos) return usage;
+  // Fields after the command name, which is in parentheses and may hold blanks.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long user = 0, system = 0;
+  for (int index = 3; fields >> field; ++index) {
+    if (index == 14) user = std::atol(field.c_str());
+    if (index == 15) {
+      system = std::atol(field.c_str());
+      break;
+    }
+  }
+  usage.ticks = user + system;
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  while (std::getline(status, line)) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+        line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+      usage.wakeUps += std::atol(line.substr(line.find(':') + 1).c_str());
+  }
+  return usage;
+}
+
+}  // namespace mrv::pty

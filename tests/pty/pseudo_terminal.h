@@ -1,0 +1,69 @@
+// A program running in a pseudo-terminal of its own, for tests and the
+// benchmark that count what the program sends to a terminal and how fast.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mrv::pty {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+struct Command {
+  std::vector<std::string> arguments;  // the program and its arguments
+  std::string directory = ".";
+  // Set in the child's environment, over what it inherits.
+  std::vector<std::pair<std::string, std::string>> environment;
+  int rows = 25;
+  int columns = 80;
+};
+
+class PseudoTerminal {
+ public:
+  explicit PseudoTerminal(const Command& command);
+  // Kills the program if it still runs.
+  ~PseudoTerminal();
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  // Types bytes as the keyboard would; the time is kept for sentAt().
+  void send(std::string_view keys);
+  // Everything the program writes from now until it has been silent for
+  // `quiet`. Waits up to `firstByte` for it to start; empty if it never does.
+  std::string settle(milliseconds quiet, milliseconds firstByte = milliseconds(5000));
+  // Reads until the output read by this call holds `text`; false on timeout.
+  bool readUntil(std::string_view text, milliseconds limit, std::string* output = nullptr);
+  // The exit status once the program ended, nothing if it runs past `limit`.
+  std::optional<int> waitExit(milliseconds limit);
+
+  pid_t pid() const { return pid_; }
+  Clock::time_point sentAt() const { return sentAt_; }
+  // When the last byte (of any read) arrived.
+  Clock::time_point lastByteAt() const { return lastByteAt_; }
+
+ private:
+  // One read of what is there, waiting up to `wait`; false when nothing came.
+  bool readSome(milliseconds wait, std::string* output);
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  std::optional<int> status_;
+  Clock::time_point sentAt_{};
+  Clock::time_point lastByteAt_{};
+};
+
+// CPU clock ticks (user and system) and context switches of a running process.
+struct ProcessUsage {
+  long ticks = 0;
+  long wakeUps = 0;
+};
+ProcessUsage usageOf(pid_t pid);
+
+}  // namespace mrv::pty
