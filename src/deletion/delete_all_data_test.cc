@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "deletion/erasing.h"
 #include "storage/file_names.h"
 #include "testing/test_rig.h"
+#include "testing/text_shape.h"
 
 namespace mrv {
 namespace {
@@ -164,8 +163,7 @@ TEST(DeleteAllData, CopiesEveryPlainDataFileBeforeTheFirstIsErased) {
   rig.run(ScreenId::DeleteAllData);
 
   const std::string archive = onlyArchive(rig.disk);
-  EXPECT_TRUE(std::regex_match(archive, std::regex(R"(archive/\d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d)")))
-      << archive;
+  EXPECT_TRUE(hasShape(archive, "archive/####-##-## ##.##.##")) << archive;
   for (const std::string& name : dataFileNames()) {
     const bool left_out = name == "class5.R8" || name == "class4.R2";
     EXPECT_EQ(rig.disk.exists(archive + "/" + name), !left_out) << name;

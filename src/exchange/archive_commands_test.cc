@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "testing/print_test_fixture.h"
 #include "testing/program_run.h"
+#include "testing/text_shape.h"
 
 namespace mrv {
 namespace {
@@ -51,26 +51,26 @@ TEST(Restore, PutsAnArchiveBackByteForByteAfterArchivingTheCurrentFiles) {
 
   ProgramRun run = data.run({"restore", "2020-09-01 08.00.00"});
   ASSERT_EQ(run.status, 0) << run.err;
-  std::smatch made;
-  ASSERT_TRUE(std::regex_match(run.out, made,
-                               std::regex("restored 46 data files from 2020-09-01 08.00.00; the "
-                                          "files they replaced are in (archive/[0-9 .-]+)\n")))
-      << run.out;
+  const std::string said = "restored 46 data files from 2020-09-01 08.00.00; the files they "
+                          "replaced are in ";
+  ASSERT_EQ(run.out.substr(0, said.size()), said) << run.out;
+  const std::string made = run.out.substr(said.size(), run.out.size() - said.size() - 1);
+  ASSERT_TRUE(hasShape(made, "archive/####-##-## ##.##.##") && run.out.back() == '\n') << run.out;
   auto restored = dataFilesOf(data.snapshot());
   std::map<std::string, std::string> expected = freshFiles;
   for (const auto& [name, bytes] : aSchoolYear()) expected[name] = bytes;
   expected.erase("mrv3.erasing");  // the restored files replace what it would erase
   EXPECT_EQ(restored, expected);
   for (const auto& [name, bytes] : freshFiles)
-    EXPECT_EQ(data.contents(made[1].str() + "/" + name), bytes) << name;
+    EXPECT_EQ(data.contents(made + "/" + name), bytes) << name;
 
   ProgramRun list = data.run({"archives"});
   EXPECT_EQ(list.status, 0);
-  EXPECT_EQ(list.out, made[1].str().substr(8) + ": 0 report sets; no classes\n" +
+  EXPECT_EQ(list.out, made.substr(8) + ": 0 report sets; no classes\n" +
                           "2020-09-01 08.00.00: 3 report sets; classes \"Math 7\", \"Art\"\n");
 
   // Back again, by the archive's folder: the files are what they were.
-  ProgramRun back = data.run({"restore", made[1].str()});
+  ProgramRun back = data.run({"restore", made});
   ASSERT_EQ(back.status, 0) << back.err;
   EXPECT_EQ(dataFilesOf(data.snapshot()), freshFiles);
 }
