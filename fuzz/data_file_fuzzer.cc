@@ -186,14 +186,13 @@ bool matchesLayout(const std::string& name, const std::string& bytes) {
 
 // Every screen of the table, run so that a screen that gives up on a
 // damaged file is seen to have written nothing first.
-constexpr size_t MAX_SCREENS = 64;
 const MemoryDisk* watchedDisk = nullptr;
 
 template <size_t I>
 ScreenId watchedScreen(Program& program) {
   const int writesBefore = watchedDisk->writes;
   try {
-    return screenTable()[I].run(program);
+    return screenTable()[I](program);
   } catch (const DamagedFile& damage) {
     if (watchedDisk->writes != writesBefore) {
       std::fprintf(stderr, "FAULT: a screen wrote a file before giving up on %s\n",
@@ -205,18 +204,14 @@ ScreenId watchedScreen(Program& program) {
 }
 
 template <size_t... I>
-std::vector<ScreenEntry> watchedTable(std::index_sequence<I...>) {
-  std::vector<ScreenEntry> table;
-  ((I < screenTable().size() ? table.push_back({screenTable()[I].id, watchedScreen<I>})
-                             : void()),
-   ...);
+ScreenTable watchedTable(std::index_sequence<I...>) {
+  ScreenTable table{};
+  ((table[I] = screenTable()[I] != nullptr ? watchedScreen<I> : nullptr), ...);
   return table;
 }
 
 TestRig::Ended runWatched(TestRig& rig) {
-  static const std::vector<ScreenEntry> table =
-      watchedTable(std::make_index_sequence<MAX_SCREENS>());
-  if (screenTable().size() > MAX_SCREENS) std::abort();
+  static const ScreenTable table = watchedTable(std::make_index_sequence<SCREEN_COUNT>());
   watchedDisk = &rig.disk;
   try {
     runScreens(rig.program, table, ScreenId::MainMenu);
