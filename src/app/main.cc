@@ -15,6 +15,7 @@
 #include "shell/run_program.h"
 #include "storage/data_files.h"
 #include "storage/disk.h"
+#include "storage/file_names.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ const char HELP[] =
 
 int run(const mrv::CommandLine& line) {
   mrv::DirectoryDisk disk(".");
+  // What a save cut short by a crash left behind; the data files themselves
+  // are whole either way.
+  disk.removeStaleAsideFiles(mrv::dataFileNames());
   std::unique_ptr<mrv::PrinterPort> port = mrv::makePrinterPort(line.printer, line.paper);
   std::string stopMessage;
   int status = 0;

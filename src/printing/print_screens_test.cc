@@ -87,6 +87,18 @@ TEST(PrintReportSetScreen, ListsFirstFieldsAndOnlyTakesCompleteSets) {
   EXPECT_EQ(rig.screen().cursorColumn, 65);
 }
 
+TEST(PrintReportSetScreen, AnOverLongFirstFieldEndsWithItsRow) {
+  PrintRig p;
+  p.rig.disk.put("class2.R2", fileOf({"\"" + std::string(1023, 'W') + "\""}));
+  p.rig.type("42");
+  p.run();
+  EXPECT_EQ(p.rig.row(12), "                      2 . " + std::string(54, 'W'));
+  EXPECT_EQ(p.rig.text(13, 22, 16), " 3 . Dec 17,1993");
+  EXPECT_EQ(p.rig.text(14, 22, 15), " 4 . UNASSIGNED");
+  EXPECT_EQ(p.rig.text(19, 23, 27), "9 . Return to previous menu");
+  EXPECT_EQ(p.rig.row(20), std::string(80, ' '));
+}
+
 TEST(PrintReportSetScreen, IncompleteSetIsRefusedAndEscapeGoesBack) {
   PrintRig p;
   p.rig.type("421");

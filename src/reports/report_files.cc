@@ -74,14 +74,13 @@ std::vector<std::string> probeReportSlots(DataFiles& files, const std::string& c
 void loadReportSet(DataFiles& files, const std::string& classDigit,
                    const std::string& reportDigit, ProgramState& state) {
   RecordReader reader = files.openForReading(reportFileName(classDigit, reportDigit));
-  // Read into copies so that a damaged file leaves memory as it was.
+  // Read into copies so that a damaged file leaves memory as it was; only
+  // the students the file holds, not all the set's places.
   SettingsRecord settings = state.settings;
   ClassRecord classRecord = state.classRecord;
-  ReportSet set = state.reportSet;
-
-  set.reportDate = reader.readString();
-  set.storedSchoolName = reader.readString();
-  set.storedTeacherName = reader.readString();
+  const std::string reportDate = reader.readString();
+  const std::string storedSchoolName = reader.readString();
+  const std::string storedTeacherName = reader.readString();
   for (int i = 1; i <= MAX_TEXT_LINES; ++i) settings.textLines[i] = reader.readString();
   settings.academicYear = reader.readString();
   settings.telephone = reader.readString();
@@ -91,11 +90,16 @@ void loadReportSet(DataFiles& files, const std::string& classDigit,
   readCategories(reader, classRecord);
   int count = reader.readCount(MAX_STUDENTS);
   classRecord.studentCount = static_cast<float>(count);
-  for (int i = 1; i <= count; ++i) readStudent(reader, classRecord.studentName[i], set.students[i]);
+  std::vector<StudentReport> students(static_cast<size_t>(count) + 1);
+  for (int i = 1; i <= count; ++i) readStudent(reader, classRecord.studentName[i], students[i]);
 
-  state.settings = settings;
-  state.classRecord = classRecord;
-  state.reportSet = set;
+  state.settings = std::move(settings);
+  state.classRecord = std::move(classRecord);
+  ReportSet& set = state.reportSet;
+  set.reportDate = reportDate;
+  set.storedSchoolName = storedSchoolName;
+  set.storedTeacherName = storedTeacherName;
+  for (int i = 1; i <= count; ++i) set.students[i] = std::move(students[i]);
 }
 
 void saveReportSet(DataFiles& files, const ProgramState& state, bool incomplete) {

@@ -16,15 +16,24 @@ void writeAt(Console& console, int row, int column, int colour, const std::strin
   writeAt(console, row, column, text);
 }
 
+namespace {
+
+// A value longer than its place (only a damaged file holds one) is cut where
+// the next begins: the tab to that one would otherwise start a new row.
+void writeUpTo(Console& console, const std::string& text, int nextColumn) {
+  const int room = nextColumn - console.screen().cursorColumn;
+  console.write(text.substr(0, room > 0 ? static_cast<size_t>(room) : 0));
+  console.tabTo(nextColumn);
+}
+
+}  // namespace
+
 void drawHeader(Console& console, const ProgramState& state) {
   console.setColour(colours::VALUE);
   console.moveCursor(1, 1);
-  console.write(state.settings.teacherName);
-  console.tabTo(27);
-  console.write(state.settings.schoolName);
-  console.tabTo(58);
-  console.write(state.settings.academicYear);
-  console.tabTo(69);
+  writeUpTo(console, state.settings.teacherName, 27);
+  writeUpTo(console, state.settings.schoolName, 58);
+  writeUpTo(console, state.settings.academicYear, 69);
   console.writeLine(state.todayDate);
   console.moveCursor(2, 1);
   console.write(std::string(78, static_cast<char>(196)));

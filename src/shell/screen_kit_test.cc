@@ -144,6 +144,22 @@ TEST(Header, ValuesAtTheirTabStopsAndARuleBelow) {
   EXPECT_EQ(kit.console.colour(), 15);
 }
 
+// Values longer than their place, from a damaged file, are cut at the next
+// value: otherwise the tab to it would push the rest onto the rule below.
+TEST(Header, OverLongValuesStayInTheirPlaces) {
+  Kit kit;
+  ProgramState state;
+  state.settings.teacherName = std::string(40, 'T');
+  state.settings.schoolName = std::string(40, 'S');
+  state.settings.academicYear = std::string(20, 'Y');
+  state.todayDate = "Mar 05,1994";
+  drawHeader(kit.console, state);
+  const ScreenBuffer& s = kit.console.screen();
+  EXPECT_EQ(s.rowText(1), std::string(26, 'T') + std::string(31, 'S') + std::string(11, 'Y') +
+                              "Mar 05,1994 ");
+  EXPECT_EQ(s.rowText(2), std::string(78, '\xC4') + "  ");
+}
+
 TEST(Header, EmptySettingsShowOnlyTheDate) {
   Kit kit;
   ProgramState state;

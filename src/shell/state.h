@@ -24,6 +24,7 @@ struct SettingsRecord {
   std::string academicYear;
   std::string telephone;
   std::array<std::string, MAX_COMMENTS + 1> comments;
+  bool operator==(const SettingsRecord&) const = default;
 };
 
 struct ClassRecord {
@@ -32,6 +33,7 @@ struct ClassRecord {
   std::array<float, MAX_CATEGORIES + 1> categoryWeight{};
   float studentCount = 0;
   std::array<std::string, MAX_STUDENTS + 1> studentName;  // 0: quick report
+  bool operator==(const ClassRecord&) const = default;
 };
 
 // The student count as a whole number from 0 to 36, for loops and
@@ -44,6 +46,7 @@ struct StudentReport {
   std::array<std::array<std::string, MAX_GRADES + 1>, MAX_CATEGORIES + 1> grades;
   std::string additionalComment1;
   std::string additionalComment2;
+  bool operator==(const StudentReport&) const = default;
 };
 
 struct ReportSet {
@@ -52,6 +55,7 @@ struct ReportSet {
   std::string storedSchoolName;
   std::string storedTeacherName;
   std::array<StudentReport, MAX_STUDENTS + 1> students;  // 0: quick report
+  bool operator==(const ReportSet&) const = default;
 };
 
 // Where printing goes after a page and after F10.

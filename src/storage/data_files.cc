@@ -38,14 +38,25 @@ void RecordWriter::close() {
   files_.replaceWhole(name_, bytes_ + END_OF_FILE_MARK);
 }
 
+namespace {
+
+// What stands under the name can never be a data file, so asking the user
+// to try again would trap them: the screen gives up on it as damaged.
+int unlessNotADataFile(int result, const std::string& name) {
+  if (result == NOT_A_DATA_FILE) throw DamagedFile(name);
+  return result;
+}
+
+}  // namespace
+
 RecordReader DataFiles::openForReading(const std::string& name) {
   std::string bytes;
-  retryUntilDone(errors_, [&] { return disk_.read(name, &bytes); });
+  retryUntilDone(errors_, [&] { return unlessNotADataFile(disk_.read(name, &bytes), name); });
   return RecordReader(name, bytes);
 }
 
 void DataFiles::replaceWhole(const std::string& name, const std::string& bytes) {
-  retryUntilDone(errors_, [&] { return disk_.replace(name, bytes); });
+  retryUntilDone(errors_, [&] { return unlessNotADataFile(disk_.replace(name, bytes), name); });
 }
 
 void writeFreeMarker(DataFiles& files, const std::string& name) {

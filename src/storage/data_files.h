@@ -14,7 +14,8 @@
 namespace mrv {
 
 // A data file whose content cannot be what the program wrote: it ends
-// early, a number cannot be read, or a count is out of range. Trying again
+// early, a number cannot be read, or a count is out of range; or no data
+// file at all stands under its name (see NOT_A_DATA_FILE). Trying again
 // cannot help, so the screen that read it gives up instead.
 struct DamagedFile : std::runtime_error {
   explicit DamagedFile(const std::string& name, int itemNumber = 0, std::string why = "")

@@ -2,6 +2,7 @@
 // fake one in its place and make any operation fail.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,18 @@ namespace mrv {
 
 std::string lowerCase(std::string text);
 
+// Larger than any layout can need, many times over: a bigger file cannot be
+// one of the program's and is not read at all.
+inline constexpr std::size_t MAX_DATA_FILE_BYTES = 256 * 1024;
+
+// What read and replace return, instead of an error number, for a name
+// that can never hold a data file: a directory, a device, or a file larger
+// than MAX_DATA_FILE_BYTES. Trying again cannot help.
+inline constexpr int NOT_A_DATA_FILE = -1;
+
 struct Disk {
   virtual ~Disk() = default;
-  // Each returns 0 or an error number of the error trap.
+  // Each returns 0, NOT_A_DATA_FILE or an error number of the error trap.
   virtual int read(const std::string& name, std::string* bytes) = 0;
   // Replaces the whole file; afterwards it holds either its old content or
   // all of `bytes`, never a part.
@@ -41,6 +51,8 @@ struct Disk {
 // Data files in one directory. Names are matched without regard to letter
 // case: an existing file of any spelling is read and replaced under its own
 // name; a new file gets the name as the program spells it ("class2.R7").
+// A data file that is a symbolic link stays one: the file it leads to is
+// replaced, in its own directory. A write-protected file is not replaced.
 class DirectoryDisk : public Disk {
  public:
   explicit DirectoryDisk(std::string directory = ".") : directory_(std::move(directory)) {}
@@ -56,6 +68,10 @@ class DirectoryDisk : public Disk {
   int removeFolder(const std::string& name) override;
   // The path the name resolves to.
   std::string resolve(const std::string& name) const;
+  // Removes what a save cut short left behind: the files written aside in
+  // the directory, and beside the files that the named data files link to.
+  // Nothing but those files is touched.
+  void removeStaleAsideFiles(const std::vector<std::string>& dataNames) const;
 
  private:
   std::string directory_;

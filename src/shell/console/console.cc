@@ -29,11 +29,12 @@ void Console::setColour(int foreground, int background) {
   background_ = background & 7;
 }
 
-// A character written in the last column leaves the cursor just past it; the
-// next character then starts the following row, as on a PC text screen. The
-// bottom row never scrolls: the screens write there without line ends.
+// A character written in the last column leaves the cursor just past it.
+// Text never runs on into the next row: what does not fit is dropped, so
+// that an over-long text from a damaged file cannot cover the rows below.
+// Only a line end starts the next row; the bottom row never scrolls.
 void Console::putCharacter(unsigned char character) {
-  if (screen_.cursorColumn > SCREEN_COLUMNS) lineEnd();
+  if (screen_.cursorColumn > SCREEN_COLUMNS) return;
   Cell& cell = screen_.at(screen_.cursorRow, screen_.cursorColumn);
   cell.character = character;
   cell.colour = static_cast<unsigned char>(colour_);

@@ -23,16 +23,21 @@ TEST(Console, TabToWritesBlanksOrStartsTheNextRow) {
   EXPECT_EQ(console.screen().at(2, 1).colour, 15);
 }
 
-TEST(Console, WritingPastColumn80ContinuesOnTheNextRowAndTheBottomDoesNotScroll) {
+// An over-long text from a damaged file must not cover the rows below.
+TEST(Console, TextPastColumn80IsDroppedAndOnlyALineEndStartsTheNextRow) {
   ScriptedTerminal terminal;
   Console console(terminal);
   console.moveCursor(24, 79);
   console.write("xyz");
-  EXPECT_EQ(console.screen().textAt(24, 79, 2), "xy");
-  EXPECT_EQ(console.screen().at(25, 1).character, 'z');
-  console.writeLine("");
   console.write("w");
-  EXPECT_EQ(console.screen().at(25, 1).character, 'w');
+  EXPECT_EQ(console.screen().textAt(24, 79, 2), "xy");
+  EXPECT_EQ(console.screen().rowText(25), std::string(80, ' '));
+  console.writeLine("");
+  console.write("v");
+  EXPECT_EQ(console.screen().at(25, 1).character, 'v');
+  console.writeLine("");  // the bottom row does not scroll
+  console.write("u");
+  EXPECT_EQ(console.screen().at(25, 1).character, 'u');
   EXPECT_EQ(console.screen().at(24, 79).character, 'x');
 }
 

@@ -1,6 +1,8 @@
 #include "shell/console/file_printer.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,28 +11,104 @@
 
 namespace mrv {
 
-// Opened for each piece of output, so that nothing stays buffered when the
-// program ends and a fault shows at the piece that met it.
+namespace {
+
+int printerError(int errnoValue) {
+  switch (errnoValue) {
+    case ENOSPC: return errors::OUT_OF_PAPER;
+    case ENXIO: case ENODEV: return errors::DEVICE_UNAVAILABLE;
+    default: return errors::DEVICE_FAULT;
+  }
+}
+
+// A FIFO whose reader went away would end the program with SIGPIPE; while
+// this lives, the write reports EPIPE instead.
+class BrokenPipeIgnored {
+ public:
+  explicit BrokenPipeIgnored(bool active) : active_(active) {
+    if (!active_) return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &previous_);
+  }
+  ~BrokenPipeIgnored() {
+    if (active_) sigaction(SIGPIPE, &previous_, nullptr);
+  }
+  BrokenPipeIgnored(const BrokenPipeIgnored&) = delete;
+  BrokenPipeIgnored& operator=(const BrokenPipeIgnored&) = delete;
+
+ private:
+  bool active_;
+  struct sigaction previous_ {};
+};
+
+}  // namespace
+
+// Opened without blocking, so that a destination that cannot take output
+// now (a FIFO with no reader) is a printer fault to show, not a hang. The
+// writes then block as usual, which a printer device such as /dev/usb/lp0
+// needs: without blocking it would refuse every piece sent while it is busy.
+int FilePrinter::openDestination() {
+  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+             0644);
+  if (fd_ < 0) return printerError(errno);
+  struct stat status;
+  const int flags = fcntl(fd_, F_GETFL);
+  if (fstat(fd_, &status) != 0 || flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = printerError(errno);
+    closeDestination();
+    return error;
+  }
+  isFifo_ = S_ISFIFO(status.st_mode);
+  return 0;
+}
+
+void FilePrinter::closeDestination() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+// A piece that went out only in part is cut off again, so that sending it
+// once more after the fault does not double it. Appending leaves the offset
+// at the end of what was written. A FIFO or a device cannot take it back.
+void FilePrinter::takeBack(size_t written) {
+  if (written == 0) return;
+  const off_t end = lseek(fd_, 0, SEEK_CUR);
+  if (end >= static_cast<off_t>(written)) (void)ftruncate(fd_, end - static_cast<off_t>(written));
+}
+
+// Each piece is written at once, with no buffer between, so that it is in
+// the file before the program goes on, and a fault shows at the piece that
+// met it.
 int FilePrinter::send(std::string_view bytes) {
-  int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return errno == ENOSPC ? errors::OUT_OF_PAPER : errors::DEVICE_FAULT;
-  off_t before = lseek(fd, 0, SEEK_END);
+  if (fd_ < 0) {
+    if (int error = openDestination(); error != 0) return error;
+  }
   size_t done = 0;
   int error = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno == ENOSPC ? errors::OUT_OF_PAPER : errors::DEVICE_FAULT;
-      break;
+  {
+    BrokenPipeIgnored guard(isFifo_);
+    while (done < bytes.size()) {
+      ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        error = printerError(errno);
+        break;
+      }
+      done += static_cast<size_t>(n);
     }
-    done += static_cast<size_t>(n);
   }
-  // A piece that went out only in part is taken back, so that sending it
-  // again after the fault does not double it.
-  if (error != 0 && done > 0 && before >= 0 && ftruncate(fd, before) != 0) error = errors::DEVICE_FAULT;
-  close(fd);
+  if (error != 0) {
+    takeBack(done);
+    // The next attempt opens afresh: the reader may be back, the paper in.
+    closeDestination();
+  }
   return error;
+}
+
+int FilePrinter::endJob(const std::string&) {
+  closeDestination();
+  return 0;
 }
 
 }  // namespace mrv

@@ -1,0 +1,288 @@
+// The real program killed with SIGKILL at random moments while it saves the
+// settings, a new class and a report set: afterwards every data file reads
+// with the program's own readers and holds wholly its old or its new
+// content, and the next start leaves no file written aside behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "classes/class_files.h"
+#include "reports/report_files.h"
+#include "setup/settings_file.h"
+#include "storage/data_files.h"
+#include "storage/disk.h"
+#include "storage/file_names.h"
+
+namespace mrv {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Snapshot = std::map<std::string, std::string>;
+
+// The date, a teacher's name and leaving set-up (the settings are saved); a
+// class of two (saved when made); back to the main menu and a whole report
+// set for it (saved after the last student). No Escape among them, so that
+// they can all be typed ahead at once.
+const std::string KEYS =
+    "Jan\r5\r1994\r"
+    "11New Teacher\r9"
+    "21Math\rAmy\rBo\r\r9"
+    "311A\r\r\rYRY";
+constexpr int SAVES = 3;
+
+// The program in an 80x25 pseudo-terminal, its output drained so that it
+// never waits on a full terminal.
+class PtyProgram {
+ public:
+  explicit PtyProgram(const std::string& directory) {
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+      if (chdir(directory.c_str()) != 0) _exit(126);
+      setenv("TERM", "xterm-256color", 1);
+      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+      execl(MERIVANE_BINARY, MERIVANE_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    fcntl(master_, F_SETFL, O_NONBLOCK);
+  }
+  ~PtyProgram() {
+    kill();
+    close(master_);
+  }
+  bool started() const { return pid_ > 0; }
+  void type(const std::string& keys) { (void)!write(master_, keys.data(), keys.size()); }
+  // Reads what the program wrote, waiting up to `wait` for the first byte.
+  void drain(std::chrono::milliseconds wait) {
+    pollfd fd{master_, POLLIN, 0};
+    int timeout = static_cast<int>(wait.count());
+    while (poll(&fd, 1, timeout) > 0 && (fd.revents & POLLIN)) {
+      char buffer[4096];
+      ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      received_ += static_cast<size_t>(n);
+      timeout = 0;
+    }
+  }
+  size_t received() const { return received_; }
+  void kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  int master_ = -1;
+  pid_t pid_ = -1;
+  size_t received_ = 0;
+};
+
+std::string readWhole(const fs::path& path) {
+  DirectoryDisk disk(path.parent_path());
+  std::string bytes;
+  return disk.read(path.filename(), &bytes) == 0 ? bytes : "<unreadable>";
+}
+
+Snapshot snapshot(const std::string& directory) {
+  Snapshot files;
+  for (const std::string& name : dataFileNames())
+    files[name] = readWhole(fs::path(directory) / name);
+  return files;
+}
+
+std::vector<std::string> asideFiles(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory))
+    if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename());
+  return names;
+}
+
+struct FailingHandler : ErrorHandler {
+  void handle(int error) override {
+    throw std::runtime_error("disk error " + std::to_string(error));
+  }
+};
+
+// Every file through the reader the program uses for it; a damaged one
+// throws DamagedFile.
+void readWithTheProgramsReaders(const std::string& directory) {
+  DirectoryDisk disk(directory);
+  FailingHandler handler;
+  DataFiles files(disk, handler);
+  ProgramState state;
+  loadSettings(files, state.settings);
+  for (int c = 1; c <= MAX_CLASSES; ++c) {
+    const std::string digit = std::to_string(c);
+    ClassRecord record;
+    loadClassFile(files, digit, record);
+    for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
+      const std::string report = std::to_string(r);
+      if (reportSlotState(probeReportSlot(files, digit, report)) != ReportSlotState::Unassigned)
+        loadReportSet(files, digit, report, state);
+    }
+  }
+}
+
+class CrashInjection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/merivane-crash-XXXXXX";
+    root_ = mkdtemp(pattern);
+    data_ = root_ + "/data";
+    fs::create_directory(data_);
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(data_.c_str()) != 0) _exit(126);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
+      execl(MERIVANE_BINARY, MERIVANE_BINARY, "--init", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    before_ = snapshot(data_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void restoreBefore() {
+    for (const auto& entry : fs::directory_iterator(data_)) fs::remove_all(entry.path());
+    for (const auto& [name, bytes] : before_)
+      std::ofstream(fs::path(data_) / name, std::ios::binary) << bytes;
+  }
+  std::string root_;
+  std::string data_;
+  Snapshot before_;
+};
+
+// Waits, draining the output, until `done` holds or `limit` has passed.
+template <typename Condition>
+bool waitUntil(PtyProgram& program, Condition done, std::chrono::milliseconds limit) {
+  const auto end = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() > end) return false;
+    program.drain(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Counts the files that saves make aside in a directory.
+class AsideWatch {
+ public:
+  explicit AsideWatch(const std::string& directory)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    inotify_add_watch(fd_, directory.c_str(), IN_CREATE);
+  }
+  ~AsideWatch() { close(fd_); }
+  int made() {
+    alignas(inotify_event) char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd_, buffer, sizeof buffer)) > 0) {
+      for (char* p = buffer; p < buffer + n;) {
+        auto* event = reinterpret_cast<inotify_event*>(p);
+        if (event->len > 0 && std::string(event->name).find(".merivane-") != std::string::npos)
+          ++made_;
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return made_;
+  }
+
+ private:
+  int fd_;
+  int made_ = 0;
+};
+
+TEST_F(CrashInjection, AKilledSaveLeavesEveryFileWhollyOldOrNewAndReadable) {
+  // The whole run once, to learn the new content and how long it takes.
+  Snapshot after;
+  Clock::duration runTime{};
+  {
+    const std::string report = reportFileName(1, 1);
+    PtyProgram program(data_);
+    ASSERT_TRUE(program.started());
+    const auto start = Clock::now();
+    program.type(KEYS);
+    ASSERT_TRUE(waitUntil(
+        program, [&] { return readWhole(fs::path(data_) / report) != before_[report]; },
+        std::chrono::seconds(20)));
+    runTime = Clock::now() - start;
+    program.drain(std::chrono::milliseconds(100));
+    after = snapshot(data_);
+  }
+  ASSERT_NE(after[SETTINGS_FILE], before_[SETTINGS_FILE]);
+  ASSERT_NE(after[classFileName(1)], before_[classFileName(1)]);
+  ASSERT_TRUE(after[reportFileName(1, 1)].starts_with("\"Jan 5,1994\""));
+
+  std::mt19937 random(20260501);
+  constexpr int KILLS = 60;
+  int allOld = 0, someNew = 0, allNew = 0, leftAside = 0;
+  for (int kill = 0; kill < KILLS; ++kill) {
+    restoreBefore();
+    {
+      AsideWatch watch(data_);
+      PtyProgram program(data_);
+      ASSERT_TRUE(program.started());
+      program.type(KEYS);
+      if (kill % 2 == 0) {
+        // At a random moment of the whole run.
+        const double share = std::uniform_real_distribution<>(0, 1.1)(random);
+        const auto at = Clock::now() + std::chrono::duration_cast<Clock::duration>(runTime * share);
+        waitUntil(program, [&] { return Clock::now() >= at; }, std::chrono::seconds(20));
+      } else {
+        // Aimed at the write itself: just after one of the saves made its
+        // file aside.
+        const int save = std::uniform_int_distribution<>(1, SAVES)(random);
+        waitUntil(program, [&] { return watch.made() >= save; }, std::chrono::seconds(20));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<>(0, 400)(random)));
+      }
+      program.kill();
+    }
+
+    const Snapshot found = snapshot(data_);
+    int changed = 0;
+    for (const auto& [name, bytes] : found) {
+      EXPECT_TRUE(bytes == before_[name] || bytes == after[name]) << name << ", kill " << kill;
+      changed += bytes != before_[name];
+    }
+    EXPECT_NO_THROW(readWithTheProgramsReaders(data_)) << "kill " << kill;
+    if (changed == 0)
+      ++allOld;
+    else if (changed == SAVES)
+      ++allNew;
+    else
+      ++someNew;
+
+    if (!asideFiles(data_).empty()) {
+      ++leftAside;
+      PtyProgram next(data_);  // removes them before it draws anything
+      ASSERT_TRUE(next.started());
+      ASSERT_TRUE(waitUntil(next, [&] { return next.received() > 0; }, std::chrono::seconds(20)));
+      EXPECT_EQ(asideFiles(data_), std::vector<std::string>{}) << "kill " << kill;
+      EXPECT_EQ(snapshot(data_), found);
+    }
+  }
+  std::printf("%d kills: %d before any save, %d between saves, %d after the last; "
+              "%d left a file aside, removed at the next start\n",
+              KILLS, allOld, someNew, allNew, leftAside);
+}
+
+}  // namespace
+}  // namespace mrv
