@@ -14,11 +14,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/screen_table.h"
+#include "deletion/erasing.h"
 #include "shell/program_stop.h"
 #include "shell/screen_loop.h"
 #include "storage/record_syntax.h"
@@ -234,6 +236,8 @@ void runOne(const unsigned char* data, size_t size) {
   const bool show = std::getenv("MERIVANE_FUZZ_SHOW") != nullptr;
   if (!show) pressWayOut(rig);
 
+  std::map<std::string, std::string> before;
+  for (const std::string& file : rig.disk.fileNames()) before[lowerCase(file)] = rig.file(file);
   rig.disk.writeAttempts.clear();
   TestRig::Ended ended = runWatched(rig);
   if (show) {
@@ -253,9 +257,26 @@ void runOne(const unsigned char* data, size_t size) {
   }
   if (ended == TestRig::Ended::ScriptRanOut) fail("stuck: the way out did not end the program", rig);
   for (const std::string& written : rig.disk.writeAttempts) {
+    // Copies made for the archive are checked below, where they end up;
+    // the erasing marker is no data file and is gone once erasing is done.
+    if (written.rfind("archive/", 0) == 0) continue;
+    if (written == ERASING_MARKER) {
+      if (rig.disk.exists(written)) fail("the erasing marker stayed", rig);
+      continue;
+    }
     if (!matchesLayout(lowerCase(written), rig.file(written))) {
       std::fprintf(stderr, "%s:\n%s\n", written.c_str(), rig.file(written).c_str());
       fail("a file the program wrote does not match its layout", rig);
+    }
+  }
+  // An archive holds each data file as it was before the run, byte for
+  // byte, or as the program wrote it during the run.
+  for (const std::string& file : rig.disk.fileNames()) {
+    if (file.rfind("archive/", 0) != 0) continue;
+    const std::string copied = lowerCase(file.substr(file.rfind('/') + 1));
+    if (rig.file(file) != before[copied] && !matchesLayout(copied, rig.file(file))) {
+      std::fprintf(stderr, "%s\n", file.c_str());
+      fail("an archive copy is not the file it copies", rig);
     }
   }
 }
