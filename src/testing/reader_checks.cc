@@ -196,12 +196,12 @@ bool readBackAsWritten(const Texts& back, const Texts& loaded) {
   return true;
 }
 
-bool sameSet(const ProgramState& a, const ProgramState& b) {
-  return a.settings == b.settings && a.classRecord == b.classRecord && a.reportSet == b.reportSet;
-}
 bool same(const SettingsRecord& a, const SettingsRecord& b) { return a == b; }
 bool same(const ClassRecord& a, const ClassRecord& b) { return a == b; }
-bool same(const ProgramState& a, const ProgramState& b) { return sameSet(a, b); }
+// What a report set's load may write.
+bool same(const ProgramState& a, const ProgramState& b) {
+  return a.settings == b.settings && a.classRecord == b.classRecord && a.reportSet == b.reportSet;
+}
 
 // Sets back what a load may have written. A report set writes only as many
 // students as its file holds; setting back all the set's places would cost
