@@ -196,12 +196,31 @@ bool readBackAsWritten(const Texts& back, const Texts& loaded) {
   return true;
 }
 
-bool sameSet(const ProgramState& a, const ProgramState& b) {
-  return a.settings == b.settings && a.classRecord == b.classRecord && a.reportSet == b.reportSet;
-}
 bool same(const SettingsRecord& a, const SettingsRecord& b) { return a == b; }
 bool same(const ClassRecord& a, const ClassRecord& b) { return a == b; }
-bool same(const ProgramState& a, const ProgramState& b) { return sameSet(a, b); }
+// What a report set's load may write.
+bool same(const ProgramState& a, const ProgramState& b) {
+  return a.settings == b.settings && a.classRecord == b.classRecord && a.reportSet == b.reportSet;
+}
+
+// Sets back what a load may have written. A report set writes only as many
+// students as its file holds; setting back all the set's places would cost
+// more than the loading. Anything else a load wrongly wrote stays, and the
+// next damaged file shows it.
+void setBack(SettingsRecord& record, const SettingsRecord& earlier) { record = earlier; }
+void setBack(ClassRecord& record, const ClassRecord& earlier) { record = earlier; }
+void setBack(ProgramState& state, const ProgramState& earlier) {
+  const int count = studentCountOf(state.classRecord);
+  state.settings = earlier.settings;
+  state.classRecord = earlier.classRecord;
+  state.todayDate = earlier.todayDate;
+  ReportSet& set = state.reportSet;
+  set.reportFileName = earlier.reportSet.reportFileName;
+  set.reportDate = earlier.reportSet.reportDate;
+  set.storedSchoolName = earlier.reportSet.storedSchoolName;
+  set.storedTeacherName = earlier.reportSet.storedTeacherName;
+  for (int i = 1; i <= count; ++i) set.students[i] = earlier.reportSet.students[i];
+}
 
 // A record to load into, kept from input to input: making and copying a
 // whole report set costs more than reading one. It holds what memory held
@@ -214,7 +233,7 @@ class LoadTarget {
   // Returns "" with record() loaded, "damaged" when the file was, or the fault.
   template <typename Load>
   std::string load(Load load) {
-    if (changed_) record_ = earlier_;
+    if (changed_) setBack(record_, earlier_);
     changed_ = true;
     try {
       load(record_);

@@ -102,6 +102,10 @@ TEST_F(FilePrinterTest, AFifoWithoutAReaderIsAFaultAndWithOneTakesEveryByte) {
   close(reader);
   EXPECT_EQ(printer.send("more"), errors::DEVICE_FAULT);
   EXPECT_EQ(printer.send("more"), errors::DEVICE_UNAVAILABLE);
+
+  FilePrinter device("/dev/null");  // a character device takes the pages as a file does
+  EXPECT_EQ(device.send(page), 0);
+  EXPECT_EQ(device.endJob("Math"), 0);
 }
 
 }  // namespace
