@@ -20,8 +20,7 @@ archives() { find "$data/archive" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | 
 
 # N: back to the main menu, nothing archived.
 start "$data"
-wait_for "Please enter Todays Date"
-tmux_ send-keys -t t "Mar" Enter "5" Enter "1994" Enter
+type_date Mar 5 1994
 wait_for "Main Menu"
 tmux_ send-keys -t t "5"
 wait_for "WARNING"

@@ -14,7 +14,6 @@ fresh() {
   mkdir "$work/$1"
   (cd "$work/$1" && "$binary" --init) >/dev/null 2>&1 || fail "--init failed"
 }
-type_date() { tmux_ send-keys -t t "Jan" Enter "5" Enter "1994" Enter; }
 mode_of() { stat -c %a "$1"; }
 
 # Leftovers of saves cut short go at the start; the settings file is
@@ -78,15 +77,7 @@ tmux_ send-keys -t t Space
 wait_for "Print Class Summary Report"
 wait "$reader"
 grep -q "PROGRESS REPORT SUMMARY" "$work/printed" || fail "the summary did not reach the FIFO"
-tmux_ send-keys -t t "9"
-wait_for "Report Dates"
-tmux_ send-keys -t t "9"
-wait_for "Print Reports from a Class"
-tmux_ send-keys -t t "9"
-wait_for "Main Menu"
-tmux_ send-keys -t t "9"
-wait_for_exit
-[ "$(cat "$work/status")" = "exit=0" ] || fail "the program did not end with 0"
+leave_from_report_menu
 
 # A directory in a class file's place is a damaged file: named on row 25,
 # then the main menu.
@@ -94,7 +85,6 @@ fresh directory
 rm "$work/directory/class1"
 mkdir "$work/directory/class1"
 start "$work/directory"
-wait_for "Please enter Todays Date"
 type_date
 wait_for "Main Menu"
 tmux_ send-keys -t t "2" "2"
@@ -108,7 +98,6 @@ wait_for_exit
 rm "$work/directory/mrv3.dat"
 mkdir "$work/directory/mrv3.dat"
 start "$work/directory"
-wait_for "Please enter Todays Date"
 type_date
 wait_for_exit
 [ "$(cat "$work/status")" = "exit=1" ] || fail "a directory as the settings file did not stop with 1"

@@ -25,8 +25,7 @@ make_print_data() {
 # From the title screen to the printer-ready prompt of "Print All Class
 # Reports" for class 1, report set 1.
 to_class_run() {
-  wait_for "Please enter Todays Date"
-  tmux_ send-keys -t t "Jan" Enter "5" Enter "1994" Enter
+  type_date
   wait_for "Main Menu"
   tmux_ send-keys -t t "4"
   wait_for "Print Reports from a Class"
@@ -36,17 +35,4 @@ to_class_run() {
   wait_for "Print All Class Reports"
   tmux_ send-keys -t t "2"
   wait_for "Please make sure that the printer is ready."
-}
-
-# From the report menu back to the main menu and out of the program.
-leave_from_report_menu() {
-  tmux_ send-keys -t t Escape
-  wait_for "Report Dates"
-  tmux_ send-keys -t t Escape
-  wait_for "Print Reports from a Class"
-  tmux_ send-keys -t t Escape
-  wait_for "Main Menu"
-  tmux_ send-keys -t t "9"
-  wait_for_exit
-  [ "$(cat "$work/status")" = "exit=0" ] || fail "the program did not end with status 0"
 }

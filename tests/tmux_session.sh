@@ -34,3 +34,23 @@ wait_for_exit() {
   for _ in $(seq 50); do [ -f "$work/status" ] && return 0; sleep 0.1; done
   fail "the program did not end"
 }
+
+# Waits for the title screen and types a date it takes (Jan 5,1994 unless
+# MONTH DAY YEAR are given).
+type_date() {
+  wait_for "Please enter Todays Date"
+  tmux_ send-keys -t t "${1:-Jan}" Enter "${2:-5}" Enter "${3:-1994}" Enter
+}
+
+# From the report menu back to the main menu and out of the program.
+leave_from_report_menu() {
+  tmux_ send-keys -t t Escape
+  wait_for "Report Dates"
+  tmux_ send-keys -t t Escape
+  wait_for "Print Reports from a Class"
+  tmux_ send-keys -t t Escape
+  wait_for "Main Menu"
+  tmux_ send-keys -t t "9"
+  wait_for_exit
+  [ "$(cat "$work/status")" = "exit=0" ] || fail "the program did not end with status 0"
+}
