@@ -31,27 +31,6 @@ const char32_t HIGH[128] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
-constexpr char32_t NOT_UTF8 = 0xFFFD;
-
-// One character from `text` at `at`, which moves past it; NOT_UTF8 for a
-// malformed, overlong or surrogate sequence.
-char32_t decodeUtf8(const std::string& text, size_t& at) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at++);
-  if (lead < 0x80) return lead;
-  int length = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-  if (lead >= 0xF5 || length < 0) return NOT_UTF8;
-  char32_t value = lead & (0x3F >> length);
-  for (int i = 0; i < length; ++i) {
-    if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return NOT_UTF8;
-    value = (value << 6) | (byte(at++) & 0x3F);
-  }
-  const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-  if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-    return NOT_UTF8;
-  return value;
-}
-
 // The accented letters of code page 437 as a base letter and a combining
 // mark, the form some systems write file names and texts in.
 struct Composition {
@@ -78,6 +57,42 @@ char32_t composed(char32_t base, char32_t mark) {
 }
 
 }  // namespace
+
+// A malformed or cut-off sequence stands for one replacement character per
+// byte, so that what follows it still reads.
+char32_t decodeUtf8(std::string_view text, size_t& at) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    ++at;
+    return lead;
+  }
+  int length = lead >= 0xF0 && lead <= 0xF4  ? 4
+               : lead >= 0xE0                ? 3
+               : lead >= 0xC2 && lead < 0xE0 ? 2
+                                             : 0;
+  if (length == 0 || at + static_cast<size_t>(length) > text.size()) {
+    ++at;
+    return NOT_UTF8;
+  }
+  char32_t code = lead & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    const unsigned char next = byte(at + static_cast<size_t>(k));
+    if ((next & 0xC0) != 0x80) {
+      ++at;
+      return NOT_UTF8;
+    }
+    code = (code << 6) | (next & 0x3F);
+  }
+  // Over-long forms, surrogates and values past U+10FFFF are not characters.
+  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < smallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+    ++at;
+    return NOT_UTF8;
+  }
+  at += static_cast<size_t>(length);
+  return code;
+}
 
 char32_t cp437ToUnicode(unsigned char code) {
   if (code < 32) return LOW[code];

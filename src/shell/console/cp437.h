@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mrv {
 
@@ -15,6 +16,11 @@ char cp437ToAscii(unsigned char code);
 std::string cp437ToUtf8(const std::string& text);
 // One character in UTF-8.
 std::string utf8Of(char32_t character);
+// The replacement character, which bytes that are not UTF-8 read as.
+constexpr char32_t NOT_UTF8 = 0xFFFD;
+// The character that starts at `text[at]`; `at` moves past it. NOT_UTF8 for
+// a malformed, over-long or surrogate sequence.
+char32_t decodeUtf8(std::string_view text, size_t& at);
 
 // The code of a printable character that code page 437 holds: 32 to 126 and
 // 128 to 255. The control codes 0 to 31 and 127 show glyphs, but a glyph

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "shell/console/cp437.h"
 #include "shell/console/printed_sheets.h"
 #include "storage/error_handler.h"
 
@@ -94,23 +95,7 @@ cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int l
 
 std::string utf8Of(const std::u32string& line) {
   std::string bytes;
-  for (char32_t c : line) {
-    if (c < 0x80) {
-      bytes += static_cast<char>(c);
-    } else if (c < 0x800) {
-      bytes += static_cast<char>(0xC0 | (c >> 6));
-      bytes += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      bytes += static_cast<char>(0xE0 | (c >> 12));
-      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      bytes += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      bytes += static_cast<char>(0xF0 | (c >> 18));
-      bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      bytes += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (char32_t c : line) bytes += mrv::utf8Of(c);
   return bytes;
 }
 

@@ -1,46 +1,10 @@
 #include "shell/console/printed_sheets.h"
 
+#include "shell/console/cp437.h"
+
 namespace mrv {
 
 namespace {
-
-constexpr char32_t REPLACEMENT = 0xFFFD;
-
-// The code point that starts at `text[i]`; `i` moves past it. A malformed or
-// cut-off sequence stands for one replacement character per byte.
-char32_t nextCodePoint(std::string_view text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  int length = lead >= 0xF0 && lead <= 0xF4  ? 4
-               : lead >= 0xE0                ? 3
-               : lead >= 0xC2 && lead < 0xE0 ? 2
-                                             : 0;
-  if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
-    ++i;
-    return REPLACEMENT;
-  }
-  char32_t code = lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const unsigned char next = byte(i + static_cast<size_t>(k));
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return REPLACEMENT;
-    }
-    code = (code << 6) | (next & 0x3F);
-  }
-  // Over-long forms, surrogates and values past U+10FFFF are not characters.
-  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < smallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-    ++i;
-    return REPLACEMENT;
-  }
-  i += static_cast<size_t>(length);
-  return code;
-}
 
 class SheetBuilder {
  public:
@@ -96,7 +60,7 @@ std::vector<Sheet> printedSheets(std::string_view text, int linesPerSheet) {
       ++i;
       if (i < text.size() && text[i] == '\n') ++i;
     } else {
-      builder.character(nextCodePoint(text, i));
+      builder.character(decodeUtf8(text, i));
     }
   }
   return builder.finish();
