@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr char VERSION[] = "merivane 1.0";
+constexpr char VERSION[] = "merivane " MERIVANE_VERSION;
 
 const char HELP[] =
     "Merivane writes and prints progress reports for up to five classes.\n"
