@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/console/paper.h"
+#include "printers/paper.h"
 
 namespace mrv {
 

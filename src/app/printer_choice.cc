@@ -1,9 +1,9 @@
 #include "app/printer_choice.h"
 
-#include "shell/console/file_printer.h"
-#include "shell/console/lp_printer.h"
-#include "shell/console/pdf_document.h"
-#include "shell/console/pdf_printer.h"
+#include "printers/file_printer.h"
+#include "printers/lp_printer.h"
+#include "printers/pdf_document.h"
+#include "printers/pdf_printer.h"
 
 namespace mrv {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/console/paper.h"
-#include "shell/console/printer.h"
+#include "printers/paper.h"
+#include "printers/printer.h"
 
 namespace mrv {
 

@@ -9,7 +9,7 @@
 #include "exchange/command_errors.h"
 #include "exchange/data_file_check.h"
 #include "reports/report_files.h"
-#include "shell/console/cp437.h"
+#include "storage/cp437.h"
 #include "storage/data_archive.h"
 #include "storage/file_names.h"
 

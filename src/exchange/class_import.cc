@@ -8,7 +8,7 @@
 #include "classes/class_files.h"
 #include "deletion/erasing.h"
 #include "exchange/command_errors.h"
-#include "shell/console/cp437.h"
+#include "storage/cp437.h"
 #include "storage/csv.h"
 
 namespace mrv {

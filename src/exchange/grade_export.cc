@@ -3,7 +3,7 @@
 #include "exchange/command_errors.h"
 #include "printing/page_averages.h"
 #include "reports/report_files.h"
-#include "shell/console/cp437.h"
+#include "storage/cp437.h"
 #include "storage/csv.h"
 #include "storage/file_names.h"
 #include "storage/number_text.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shell/console/console.h"
-#include "shell/console/printer.h"
+#include "printers/printer.h"
 
 namespace mrv {
 

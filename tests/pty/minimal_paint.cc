@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/console/cp437.h"
+#include "storage/cp437.h"
 
 namespace mrv::pty {
 

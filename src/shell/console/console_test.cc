@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/console/printer.h"
+#include "printers/printer.h"
 #include "testing/capture_printer.h"
 #include "testing/scripted_terminal.h"
 

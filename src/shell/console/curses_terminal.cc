@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/console/cp437.h"
+#include "storage/cp437.h"
 #include "shell/console/key_decoder.h"
 #include "shell/console/terminal_paint.h"
 

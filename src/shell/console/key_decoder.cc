@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/console/cp437.h"
+#include "storage/cp437.h"
 
 namespace mrv {
 

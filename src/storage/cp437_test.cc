@@ -1,4 +1,4 @@
-#include "shell/console/cp437.h"
+#include "storage/cp437.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/console/printer.h"
+#include "printers/printer.h"
 
 namespace mrv {
 

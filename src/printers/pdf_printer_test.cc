@@ -1,4 +1,4 @@
-#include "shell/console/pdf_printer.h"
+#include "printers/pdf_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <set>
 
-#include "shell/console/pdf_document.h"
-#include "shell/console/printed_sheets.h"
+#include "printers/pdf_document.h"
+#include "printers/printed_sheets.h"
 #include "storage/error_handler.h"
 
 // fontconfig loses a few hundred bytes once, while it reads its own

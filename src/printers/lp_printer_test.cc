@@ -1,4 +1,4 @@
-#include "shell/console/lp_printer.h"
+#include "printers/lp_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/console/file_printer.h"
+#include "printers/file_printer.h"
 #include "storage/error_handler.h"
 
 namespace mrv {

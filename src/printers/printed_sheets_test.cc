@@ -1,4 +1,4 @@
-#include "shell/console/printed_sheets.h"
+#include "printers/printed_sheets.h"
 
 #include <gtest/gtest.h>
 

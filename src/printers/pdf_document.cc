@@ -1,4 +1,4 @@
-#include "shell/console/pdf_document.h"
+#include "printers/pdf_document.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "shell/console/cp437.h"
-#include "shell/console/printed_sheets.h"
+#include "storage/cp437.h"
+#include "printers/printed_sheets.h"
 #include "storage/error_handler.h"
 
 namespace mrv {

@@ -1,6 +1,6 @@
-#include "shell/console/printed_sheets.h"
+#include "printers/printed_sheets.h"
 
-#include "shell/console/cp437.h"
+#include "storage/cp437.h"
 
 namespace mrv {
 

@@ -1,8 +1,8 @@
-#include "shell/console/lp_printer.h"
+#include "printers/lp_printer.h"
 
 #include <cups/cups.h>
 
-#include "shell/console/pdf_document.h"
+#include "printers/pdf_document.h"
 #include "storage/error_handler.h"
 
 namespace mrv {

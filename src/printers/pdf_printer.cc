@@ -1,4 +1,4 @@
-#include "shell/console/pdf_printer.h"
+#include "printers/pdf_printer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "shell/console/pdf_document.h"
+#include "printers/pdf_document.h"
 #include "storage/error_handler.h"
 
 namespace mrv {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/console/paper.h"
+#include "printers/paper.h"
 
 namespace mrv {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/console/printer.h"
+#include "printers/printer.h"
 
 namespace mrv {
 

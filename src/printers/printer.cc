@@ -1,6 +1,6 @@
-#include "shell/console/printer.h"
+#include "printers/printer.h"
 
-#include "shell/console/cp437.h"
+#include "storage/cp437.h"
 
 namespace mrv {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "shell/console/paper.h"
-#include "shell/console/spooling_port.h"
+#include "printers/paper.h"
+#include "printers/spooling_port.h"
 
 namespace mrv {
 

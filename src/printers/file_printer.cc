@@ -1,4 +1,4 @@
-#include "shell/console/file_printer.h"
+#include "printers/file_printer.h"
 
 #include <fcntl.h>
 #include <signal.h>
