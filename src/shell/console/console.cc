@@ -72,8 +72,7 @@ Key Console::readKey() {
       key = typedAhead_.front();
       typedAhead_.pop_front();
     } else {
-      terminal_.show(screen_);
-      key = terminal_.waitKey();
+      key = waitShowingNotice();
     }
     if (cancelArmed_ && key == keys::F10) {
       cancelPending_ = true;
@@ -81,6 +80,30 @@ Key Console::readKey() {
     }
     return key;
   }
+}
+
+Key Console::waitShowingNotice() {
+  if (notice_.empty()) {
+    terminal_.show(screen_);
+    return terminal_.waitKey();
+  }
+  const ScreenBuffer drawn = screen_;
+  const int colour = colour_, background = background_;
+  colour_ = 7;
+  background_ = 0;
+  moveCursor(SCREEN_ROWS, 1);
+  write(std::string(SCREEN_COLUMNS, ' '));
+  moveCursor(SCREEN_ROWS, 1);
+  write(notice_);
+  screen_.cursorRow = drawn.cursorRow;
+  screen_.cursorColumn = drawn.cursorColumn;
+  colour_ = colour;
+  background_ = background;
+  notice_.clear();
+  terminal_.show(screen_);
+  Key key = terminal_.waitKey();
+  screen_ = drawn;
+  return key;
 }
 
 void Console::armCancelKey() {

@@ -38,6 +38,13 @@ class Console {
   void disarmCancelKey();
   bool cancelRequested();
 
+  // A line for row 25 of whatever screen next waits for a key (where the
+  // printing went, where a copy was kept): shown over that row until the
+  // key comes, then the row is as the screen drew it. A later notice
+  // replaces one not yet shown.
+  void showNoticeUntilKey(const std::string& text) { notice_ = text; }
+  const std::string& pendingNotice() const { return notice_; }
+
   // Pushes the buffer to the terminal without waiting for a key.
   void refresh();
 
@@ -48,6 +55,7 @@ class Console {
  private:
   void putCharacter(unsigned char character);
   void lineEnd();
+  Key waitShowingNotice();
 
   Terminal& terminal_;
   ScreenBuffer screen_;
@@ -56,6 +64,7 @@ class Console {
   bool cancelArmed_ = false;
   bool cancelPending_ = false;
   std::deque<Key> typedAhead_;
+  std::string notice_;
 };
 
 }  // namespace mrv

@@ -97,6 +97,30 @@ struct NoErrors : ErrorHandler {
   void handle(int) override { FAIL(); }
 };
 
+// The notice covers row 25 of the next screen that waits, in normal
+// colours, for that one key; the screen's own row 25 and cursor come back.
+TEST(Console, NoticeShowsOnRow25UntilTheNextKeyOnly) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  console.showNoticeUntilKey("Added 1 page to printout.txt");
+  console.clearScreen();  // the screen that follows draws itself
+  console.setColour(14);
+  console.moveCursor(25, 1);
+  console.write("old bottom row");
+  console.moveCursor(3, 4);
+  terminal.type("ab");
+  console.readKey();
+  const ScreenBuffer& shown = terminal.lastShown();
+  EXPECT_EQ(shown.rowText(25), "Added 1 page to printout.txt" + std::string(52, ' '));
+  EXPECT_EQ(shown.at(25, 1).colour, 7);
+  EXPECT_EQ(shown.cursorRow, 3);
+  EXPECT_EQ(shown.cursorColumn, 4);
+  console.readKey();
+  EXPECT_EQ(terminal.lastShown().textAt(25, 1, 14), "old bottom row");
+  EXPECT_EQ(terminal.lastShown().at(25, 1).colour, 14);
+  EXPECT_EQ(console.colour(), 14);
+}
+
 TEST(Printer, TabsLinesAndFormFeeds) {
   CapturePrinter port;
   NoErrors errors;
