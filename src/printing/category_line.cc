@@ -15,7 +15,7 @@ float printCategoryLine(PrintSteps& out, const CategoryLineLayout& layout,
       whole.at(column, text);
   };
   send(layout.nameColumn, record.categoryName[category]);
-  if (layout.showsWeight && category > 1)
+  if (layout.showsWeight && categoriesInUse(record) > 1)
     send(12, formatWithTemplate("(###%):", {record.categoryWeight[category]}));
   for (int slot = 1; slot <= MAX_GRADES; ++slot) {
     const std::string& grade = report.grades[category][slot];

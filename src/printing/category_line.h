@@ -12,7 +12,9 @@ namespace mrv {
 
 struct CategoryLineLayout {
   int nameColumn;
-  bool showsWeight;  // of categories 2 and 3, at column 12
+  // At column 12 of each line, when more than one category is in use (the
+  // weight of a lone category is always 100 and says nothing).
+  bool showsWeight;
   int gradeOffset;   // grade slot k stands at column 6k + gradeOffset
   int averageColumn;
   std::string averageTemplate;

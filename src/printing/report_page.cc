@@ -89,7 +89,16 @@ void printTail(PrintSteps& out, const SettingsRecord& settings) {
   out.line(RULE);
   out.emptyLines(1);
   out.line(RULE);
-  out.emptyLines(5);
+  // The settings' text lines (school notices, say) sit in the space above
+  // the signature, each on a line of its own, so the page keeps its length.
+  out.emptyLines(1);
+  for (int i = 1; i <= MAX_TEXT_LINES; ++i) {
+    if (settings.textLines[i].empty())
+      out.emptyLines(1);
+    else
+      out.line(settings.textLines[i]);
+  }
+  out.emptyLines(1);
   out.line(LineText().at(40, "Signature __________________________"));
   out.emptyLines(1);
   out.line(LineText().at(40, "     Date __________________________"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "testing/print_test_fixture.h"
 
 namespace mrv {
@@ -37,8 +39,10 @@ std::string commentRow(bool leftMarked, int k, bool rightMarked) {
   return half(leftMarked, k) + " " + half(rightMarked, k + 14);
 }
 
-// The shape of the page tail, which follows every grade block.
-std::vector<std::string> tailLines(const std::string& telephone) {
+// The shape of the page tail, which follows every grade block; the text
+// lines of the settings, when set, stand on its lines 11 to 13.
+std::vector<std::string> tailLines(const std::string& telephone,
+                                   const std::array<std::string, 3>& textLines = {}) {
   return {"",
           at(5, "Upon request, the teacher will be glad to give more information."),
           telephone.empty() ? "" : at(5, "The teacher may be reached at " + telephone),
@@ -48,7 +52,7 @@ std::vector<std::string> tailLines(const std::string& telephone) {
           std::string(78, '_'),
           "",
           std::string(78, '_'),
-          "", "", "", "", "",
+          "", textLines[0], textLines[1], textLines[2], "",
           at(40, "Signature __________________________"),
           "",
           at(40, "     Date __________________________"),
@@ -118,7 +122,7 @@ TEST(ReportPage, GradeBlockForEachCaseOfCategoriesInUse) {
        {"TESTS", "QUIZZES", "LABS"},
        {50, 30, 20},
        {{"80", "85", "86", "86"}, {"90"}, {"60", "080"}},
-       {placed({{1, "TESTS"}, {20, "80"}, {26, "85"}, {32, "86"}, {38, "86"},
+       {placed({{1, "TESTS"}, {12, "( 50%):"}, {20, "80"}, {26, "85"}, {32, "86"}, {38, "86"},
                 {66, "Average:  84.3"}}),
         placed({{1, "QUIZZES"}, {12, "( 30%):"}, {20, "90"}, {66, "Average:  90.0"}}),
         placed({{1, "LABS"}, {12, "( 20%):"}, {20, "60"}, {26, "080"}, {66, "Average:  70.0"}}),
@@ -127,7 +131,7 @@ TEST(ReportPage, GradeBlockForEachCaseOfCategoriesInUse) {
        {"TESTS", "HOMEWORK", ""},
        {60, 40, 0},
        {{"70"}, {"100", "95"}},
-       {placed({{1, "TESTS"}, {20, "70"}, {66, "Average:  70.0"}}),
+       {placed({{1, "TESTS"}, {12, "( 60%):"}, {20, "70"}, {66, "Average:  70.0"}}),
         placed({{1, "HOMEWORK"}, {12, "( 40%):"}, {20, "100"}, {26, "95"},
                 {66, "Average:  97.5"}}),
         at(57, "WEIGHTED AVERAGE:  81.0")}},
@@ -161,6 +165,47 @@ TEST(ReportPage, GradeBlockForEachCaseOfCategoriesInUse) {
               at(5, "Upon request, the teacher will be glad to give more information."))
         << c.what;
     EXPECT_EQ(lines.size(), 38 + c.block.size() + 18) << c.what;
+  }
+}
+
+TEST(ReportPage, CategoryWeightsAndTextLinesInTheTail) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> categories;
+    std::vector<int> weights;
+    std::array<std::string, 3> textLines;
+    std::vector<std::string> block;
+  } cases[] = {
+      {"a lone category shows no weight, and empty text lines leave the tail as it was",
+       {"GRADES", "", ""}, {100, 0, 0}, {},
+       {placed({{1, "GRADES"}, {20, "90"}, {66, "Average:  90.0"}}), "", ""}},
+      {"a lone category keeps its line when the text lines are printed",
+       {"GRADES", "", ""}, {100, 0, 0}, {"Open house on May 3.", "Room 12", "Thank you!"},
+       {placed({{1, "GRADES"}, {20, "90"}, {66, "Average:  90.0"}}), "", ""}},
+      {"with two categories the first carries its weight too",
+       {"TESTS", "HOMEWORK", ""}, {60, 40, 0}, {"Open house on May 3.", "", ""},
+       {placed({{1, "TESTS"}, {12, "( 60%):"}, {20, "90"}, {66, "Average:  90.0"}}),
+        placed({{1, "HOMEWORK"}, {12, "( 40%):"}, {20, "80"}, {66, "Average:  80.0"}}),
+        at(57, "WEIGHTED AVERAGE:  86.0")}},
+      {"three categories, and a text line keeps its own place when the one before is empty",
+       {"TESTS", "QUIZZES", "LABS"}, {50, 30, 20}, {"", std::string(78, 'x'), ""},
+       {placed({{1, "TESTS"}, {12, "( 50%):"}, {20, "90"}, {66, "Average:  90.0"}}),
+        placed({{1, "QUIZZES"}, {12, "( 30%):"}, {20, "80"}, {66, "Average:  80.0"}}),
+        placed({{1, "LABS"}, {12, "( 20%):"}, {20, "70"}, {66, "Average:  70.0"}}),
+        at(57, "WEIGHTED AVERAGE:  83.0")}},
+  };
+  for (const Case& c : cases) {
+    FixtureSet set;
+    set.categories = c.categories;
+    set.weights = c.weights;
+    set.students = {{.name = "Robin Ashdown", .grades = {{"90"}, {"80"}, {"70"}}}};
+    PageRig page(set);
+    for (int i = 1; i <= 3; ++i) page.rig.program.state.settings.textLines[i] = c.textLines[i - 1];
+    std::vector<std::string> lines = page.print();
+    std::vector<std::string> expected = c.block;
+    for (const std::string& line : tailLines("555-0142", c.textLines)) expected.push_back(line);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 38, lines.end()), expected) << c.why;
+    EXPECT_EQ(lines.size(), c.categories[2].empty() ? 59u : 60u) << c.why;
   }
 }
 

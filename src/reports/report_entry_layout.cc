@@ -45,7 +45,8 @@ void drawEntryScreen(Console& console, const ProgramState& state, bool quickRepo
   console.setColour(colours::NORMAL);
   for (int q = 1; q <= COMMENT_FIELDS_PER_GROUP; ++q)
     writeAt(console, COMMENT_ROW, 20 * q - 19, "Comment " + std::to_string(q));
-  writeAt(console, 18, 1, state.classRecord.categoryName[1]);
+  for (int c = 1; c <= MAX_CATEGORIES; ++c)
+    writeAt(console, gradeRow(c), 1, state.classRecord.categoryName[c]);
   writeAt(console, 21, 1, "Additional Comment: ( 75 char's )");
   writeAt(console, ADDITIONAL_COMMENT_ROW, 1, ADDITIONAL_COMMENT_FIELD);
 }
@@ -65,6 +66,15 @@ void resetStudentRows(Console& console) {
   for (int c = 1; c <= MAX_CATEGORIES; ++c) writeAt(console, gradeRow(c), 17, BLANKS_60);
   writeAt(console, ADDITIONAL_COMMENT_ROW, 1, ADDITIONAL_COMMENT_FIELD);
   writeAt(console, 24, 10, BLANKS_60);
+}
+
+void showStatusKeys(Console& console) {
+  writeAt(console, STATUS_KEYS_ROW, 1, colours::NORMAL, STATUS_KEYS_HINT);
+}
+
+void hideStatusKeys(Console& console) {
+  writeAt(console, STATUS_KEYS_ROW, 1, colours::NORMAL,
+          std::string(STATUS_KEYS_HINT.size(), ' '));
 }
 
 void showStudent(Console& console, int number, const std::string& name) {

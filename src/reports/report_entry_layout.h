@@ -1,7 +1,10 @@
 // Where the entry screen puts things: the comment list, the student line,
-// the comment fields of row 17, the grade rows 18 to 20 and the additional
-// comment on row 22.
+// the comment fields of row 17, the grade rows 18 to 20 with the names of
+// their categories, the additional comment on row 22 and the key hint of
+// row 23.
 #pragma once
+
+#include <string>
 
 #include "shell/console/console.h"
 #include "shell/state.h"
@@ -22,6 +25,14 @@ void drawEntryScreen(Console& console, const ProgramState& state, bool quickRepo
 // student's name, the status, the comment fields, the grades, the
 // additional comment and the confirmation question.
 void resetStudentRows(Console& console);
+
+// What the keys of the A/R/S question do, on row 23 while it is asked;
+// rows 24 and 25 stay free for the confirmation and the cancel question.
+inline const std::string STATUS_KEYS_HINT =
+    "A/Enter: write report   R: no report   S: stop, keep for later   Esc: cancel";
+constexpr int STATUS_KEYS_ROW = 23;
+void showStatusKeys(Console& console);
+void hideStatusKeys(Console& console);
 
 // The student's number (none for a quick report: pass 0) and name on
 // row 16, in colour 15; leaves colour 7 set.

@@ -33,6 +33,7 @@ class ReportEntry {
 
   void beginStudent(int i);
   StatusAnswer askStatus(int i);
+  StatusAnswer readStatus(int i);
   bool confirmCancel();
   void typeReport(StudentReport& report);
   Typing selectComments(StudentReport& report);
@@ -97,6 +98,13 @@ void ReportEntry::beginStudent(int i) {
 }
 
 StatusAnswer ReportEntry::askStatus(int i) {
+  showStatusKeys(console_);
+  StatusAnswer answer = readStatus(i);
+  hideStatusKeys(console_);
+  return answer;
+}
+
+StatusAnswer ReportEntry::readStatus(int i) {
   for (;;) {
     showStudent(console_, i, state_.classRecord.studentName[i]);
     Key key = readKeyAt(console_, 16, 78);

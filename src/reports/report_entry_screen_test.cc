@@ -70,8 +70,12 @@ TEST(ReportEntryScreen, DrawsTheCommentListAndTheFirstStudent) {
   std::string commentLabels;
   for (int q = 1; q <= 4; ++q) commentLabels += padded("Comment " + std::to_string(q) + " [  ]", 20);
   EXPECT_EQ(rig.row(17), commentLabels);
+  // Each grade row is named by its category; category 3 has no name here.
   EXPECT_EQ(rig.row(18), padded("Tests", 80));
-  EXPECT_EQ(rig.row(19), std::string(80, ' '));
+  EXPECT_EQ(rig.row(19), padded("Homework", 80));
+  EXPECT_EQ(rig.row(20), std::string(80, ' '));
+  EXPECT_EQ(rig.colourAt(18, 1), 7);
+  EXPECT_EQ(rig.colourAt(19, 1), 7);
   EXPECT_EQ(rig.row(21), padded("Additional Comment: ( 75 char's )", 80));
   EXPECT_EQ(rig.row(22), "1.[" + std::string(75, ' ') + "] ");
   entry.expectCursorAt(16, 78);
@@ -140,6 +144,46 @@ TEST(ReportEntryScreen, TheQuestionsBeepAtOtherKeys) {
 
   Entry confirmed("x0Rq\ry", {"Ann Lee"});
   EXPECT_EQ(confirmed.savedSet(), expectedSet("Jan 5,1994", {"1", "\"Ann Lee\",\"R\""}));
+}
+
+const std::string STATUS_HINT =
+    "A/Enter: write report   R: no report   S: stop, keep for later   Esc: cancel";
+
+// The hint stands on row 23 exactly while the A/R/S key is awaited,
+// through refused keys and the cancel question, and goes with the answer.
+TEST(ReportEntryScreen, Row23ExplainsTheStatusKeysWhileTheyAreAwaited) {
+  struct Case {
+    const char* why;
+    std::string script;
+    bool hintShown;
+  } cases[] = {
+      {"waiting for the key", "", true},
+      {"a refused key changes nothing", "x", true},
+      {"the cancel question keeps it", ESC, true},
+      {"cancel refused: asked again", ESC + "n", true},
+      {"A answered: the comments follow", "a", false},
+      {"R answered: the confirmation follows", "r", false},
+      {"the next student is asked again", "ry", true},
+  };
+  for (const Case& c : cases) {
+    Entry entry(c.script);
+    EXPECT_EQ(entry.rig.row(23), padded(c.hintShown ? STATUS_HINT : "", 80)) << c.why;
+    EXPECT_EQ(entry.rig.colourAt(23, 1), 7) << c.why;
+  }
+}
+
+TEST(ReportEntryScreen, CategoryNamesLabelAllThreeGradeRows) {
+  const std::string classLine = "\"Math 7\",\"Tests\",\"Homework\",\"Projects\",50,30,20";
+  Entry first("", STUDENTS, classLine);
+  EXPECT_EQ(first.rig.text(18, 1, 16), padded("Tests", 16));
+  EXPECT_EQ(first.rig.text(19, 1, 16), padded("Homework", 16));
+  EXPECT_EQ(first.rig.text(20, 1, 16), padded("Projects", 16));
+  // The labels stay while grades are typed and when the next student begins.
+  Entry second("a\r1\r\r2\r\r3\r\r\ry", STUDENTS, classLine);
+  EXPECT_EQ(second.rig.text(16, 45, 7), "Bo Park");
+  EXPECT_EQ(second.rig.row(18), padded("Tests", 80));
+  EXPECT_EQ(second.rig.row(19), padded("Homework", 80));
+  EXPECT_EQ(second.rig.row(20), padded("Projects", 80));
 }
 
 TEST(ReportEntryScreen, EscapeAsksWhetherToCancelTheSet) {
@@ -282,6 +326,8 @@ TEST(QuickReportEntry, ShowsNoCountAndStartsWithTheComments) {
   EXPECT_EQ(rig.colourAt(16, 35), 7);
   EXPECT_EQ(rig.colourAt(16, 45), 15);
   EXPECT_EQ(rig.text(17, 1, 14), "Comment 1 [  ]");
+  EXPECT_EQ(rig.row(19), padded("Homework", 80));
+  EXPECT_EQ(rig.row(23), std::string(80, ' '));  // no A/R/S, so no hint
   EXPECT_TRUE(rig.terminal.lastShown().cursorVisible);
   EXPECT_EQ(rig.terminal.lastShown().cursorRow, 17);
   EXPECT_EQ(rig.terminal.lastShown().cursorColumn, 12);
