@@ -15,6 +15,7 @@ void drawWarning(Console& console) {
   writeAt(console, 12, 10, colours::VALUE,
           "If you continue, all previous classes and reports will be erased.");
   writeAt(console, 14, 10, "Hit Y if you wish to continue, or N to cancel.");
+  writeAt(console, 18, 10, "A copy of every file is kept in archive/ before anything is erased.");
 }
 
 // The warning stays as it is while wrong keys are refused.
@@ -35,8 +36,13 @@ ScreenId DeleteAllData(Program& program) {
   if (!userConfirms(console)) return ScreenId::MainMenu;
   writeAt(console, 14, 60, "Y");
   showDeletingNotice(console);
-  archiveDataFiles(program);
+  const ArchiveOutcome copy = archiveDataFiles(program);
+  if (!copy.made) {
+    console.showNoticeUntilKey(archiveGivenUpNotice(copy.reason));
+    return ScreenId::MainMenu;
+  }
   eraseClassesAndReports(program);
+  console.showNoticeUntilKey(archiveMadeNotice(copy.name));
   return ScreenId::MainMenu;
 }
 

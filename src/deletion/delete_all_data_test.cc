@@ -45,6 +45,10 @@ TEST(DeleteAllData, Warning) {
   EXPECT_EQ(rig.colourAt(12, 10), 15);
   EXPECT_EQ(rig.text(14, 10, 51), "Hit Y if you wish to continue, or N to cancel.     ");
   EXPECT_EQ(rig.colourAt(14, 10), 15);
+  EXPECT_EQ(rig.row(18), std::string(9, ' ') +
+                             "A copy of every file is kept in archive/ before anything is erased." +
+                             std::string(4, ' '));
+  EXPECT_EQ(rig.colourAt(18, 10), 15);
   EXPECT_EQ(rig.row(1), std::string(80, ' '));  // no header lines
   const ScreenBuffer& shown = rig.terminal.lastShown();
   EXPECT_TRUE(shown.cursorVisible);
@@ -95,6 +99,21 @@ TEST(DeleteAllData, EraseShowsItsProgressAndLeavesOnlyFreeMarkers) {
     EXPECT_EQ(rig.file("mrv3.dat"), rig.settingsBefore);
     EXPECT_FALSE(rig.disk.exists(ERASING_MARKER));
   }
+}
+
+TEST(DeleteAllData, TheMainMenuNamesTheCopyUntilTheNextKey) {
+  InUseRig rig;
+  rig.type("y");
+  rig.run(ScreenId::DeleteAllData);
+  const std::string archive = rig.disk.folders("archive").at(0);
+  const std::string notice = "A copy is in archive/" + archive + "; merivane restore brings it back";
+  EXPECT_EQ(notice, archiveMadeNotice(archive));
+  EXPECT_EQ(rig.text(7, 20, 9), "Main Menu");
+  EXPECT_EQ(rig.row(25), notice + std::string(80 - notice.size(), ' '));
+  EXPECT_EQ(rig.colourAt(25, 1), 7);
+  rig.type("x");  // refused by the menu, and the notice goes with it
+  rig.run(ScreenId::MainMenu);
+  EXPECT_EQ(rig.row(25), std::string(80, ' '));
 }
 
 TEST(DeleteAllData, CreatesTheFilesWhenNoneExists) {
@@ -159,7 +178,7 @@ TEST(DeleteAllData, CopiesEveryPlainDataFileBeforeTheFirstIsErased) {
   std::map<std::string, std::string> before;
   for (const std::string& name : dataFileNames()) before[name] = rig.file(name);
   rig.disk.writeAttempts.clear();
-  rig.type("y");
+  rig.type("yx");  // x: past the note that the pipe was left alone
   rig.run(ScreenId::DeleteAllData);
 
   const std::string archive = onlyArchive(rig.disk);
@@ -185,19 +204,85 @@ TEST(DeleteAllData, CopiesEveryPlainDataFileBeforeTheFirstIsErased) {
   EXPECT_EQ(*(marker + 1), "class1");
 }
 
-TEST(DeleteAllData, AFailedCopyShowsTheDiskMessageErasesNothingAndIsTriedAgain) {
-  InUseRig stopped;
-  stopped.disk.failNextWrites(errors::DISK_FULL, 1);
-  stopped.type("y");
-  stopped.run(ScreenId::DeleteAllData);
-  // Waiting at the trap's key, with the warning screen as it was.
-  EXPECT_EQ(stopped.text(25, 1, static_cast<int>(DISK_MESSAGE.size())), DISK_MESSAGE);
-  EXPECT_EQ(stopped.text(12, 10, 65),
-            "If you continue, all previous classes and reports will be erased.");
-  EXPECT_EQ(stopped.text(16, 30, 27), "Deleting Data. Please Wait.");
-  EXPECT_EQ(stopped.file("class2"), fileOf({"\"Science\",3"}));
-  EXPECT_FALSE(stopped.disk.exists(ERASING_MARKER));
-  EXPECT_TRUE(stopped.disk.folders("archive").empty());  // no part of the copy is left
+// Something other than a plain file in a report file's place cannot take
+// the free marker: it is named, the erasing goes on to the end and removes
+// its marker, so no later start erases the classes made since.
+TEST(DeleteAllData, APipeInAFilesPlaceIsSkippedAndTheErasingStillEnds) {
+  auto pipeInLastReport = [](InUseRig& rig) {
+    rig.disk.remove("class5.R8");
+    rig.disk.putNonPlain("class5.R8");
+  };
+  InUseRig waiting;
+  pipeInLastReport(waiting);
+  waiting.type("y");
+  waiting.run(ScreenId::DeleteAllData);
+  const std::string message = skippedFileMessage("class5.R8");
+  EXPECT_EQ(message, " class5.R8 is not a plain file and was skipped. Hit any key to continue");
+  EXPECT_EQ(waiting.row(25), message + std::string(80 - message.size(), ' '));
+  EXPECT_EQ(waiting.beeps(), 1);
+  EXPECT_TRUE(waiting.disk.exists(ERASING_MARKER));  // not yet through every file
+
+  InUseRig rig;
+  pipeInLastReport(rig);
+  rig.type("yx");
+  rig.run(ScreenId::DeleteAllData);
+  EXPECT_EQ(rig.text(7, 20, 9), "Main Menu");
+  EXPECT_FALSE(rig.disk.exists(ERASING_MARKER));
+  EXPECT_FALSE(rig.disk.isPlainFile("class5.R8"));
+  EXPECT_EQ(rig.file("class5.R7"), FREE_MARKER_FILE);
+
+  const std::string newClass = fileOf({"\"Math 8\",\"\",\"\",\"\",0,0,0,0"});
+  rig.disk.put("class1", newClass);
+  TestRig next;
+  next.disk = rig.disk;
+  ASSERT_EQ(next.runFromStart(), TestRig::Ended::ScriptRanOut);
+  EXPECT_EQ(next.file("class1"), newClass);
+  EXPECT_EQ(next.row(25), std::string(80, ' '));
+}
+
+// A copy that cannot be made says why; N or Escape gives the Delete all up
+// with nothing erased, any other key tries the whole copy again.
+TEST(DeleteAllData, AFailedCopyCanBeTriedAgainOrGivenUp) {
+  struct Case {
+    const char* why;
+    void (*fault)(MemoryDisk&);
+    std::string reason;
+  } faults[] = {
+      {"a file under the archive's name", [](MemoryDisk& d) { d.put("archive", "x"); },
+       "not a folder"},
+      {"a write refused", [](MemoryDisk& d) { d.failNextWrites(errors::PERMISSION_DENIED, 1); },
+       "not writable"},
+      {"a full disk", [](MemoryDisk& d) { d.failNextWrites(errors::DISK_FULL, 1); }, "disk full"},
+  };
+  for (const Case& c : faults) {
+    SCOPED_TRACE(c.why);
+    InUseRig asked;
+    c.fault(asked.disk);
+    asked.type("y");
+    asked.run(ScreenId::DeleteAllData);
+    const std::string message = archiveFaultMessage(c.reason);
+    EXPECT_EQ(asked.row(25), message + std::string(80 - message.size(), ' '));
+    EXPECT_EQ(asked.beeps(), 1);
+    EXPECT_EQ(asked.text(16, 30, 27), "Deleting Data. Please Wait.");
+
+    for (Key giveUp : {Key("n"), Key("N"), keys::ESCAPE}) {
+      InUseRig rig;
+      c.fault(rig.disk);
+      rig.type("y");
+      rig.press(giveUp);
+      rig.run(ScreenId::DeleteAllData);
+      EXPECT_EQ(rig.text(7, 20, 9), "Main Menu");
+      const std::string notice = archiveGivenUpNotice(c.reason);
+      EXPECT_EQ(rig.row(25), notice + std::string(80 - notice.size(), ' '));
+      EXPECT_EQ(rig.file("class2"), fileOf({"\"Science\",3"}));
+      EXPECT_FALSE(rig.disk.exists(ERASING_MARKER));
+      EXPECT_TRUE(rig.disk.folders("archive").empty());
+    }
+  }
+  EXPECT_EQ(archiveFaultMessage("not a folder"),
+            "Cannot copy to archive/: not a folder. N gives up, any other key tries again");
+  EXPECT_EQ(archiveGivenUpNotice("not a folder"),
+            "Nothing was erased: the copy in archive/ could not be made (not a folder).");
 
   InUseRig retried;
   retried.disk.failNextWrites(errors::DISK_FULL, 1);

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "classes/class_files.h"
 #include "shell/screen_kit.h"
 #include "storage/data_archive.h"
 #include "storage/file_names.h"
@@ -34,10 +33,85 @@ void showDeletingNotice(Console& console) {
   console.refresh();
 }
 
-void archiveDataFiles(Program& program) {
-  DataFiles& files = program.files;
+std::string archiveFaultMessage(const std::string& reason) {
+  return "Cannot copy to " + ARCHIVE_FOLDER + "/: " + reason +
+         ". N gives up, any other key tries again";
+}
+
+std::string archiveGivenUpNotice(const std::string& reason) {
+  return "Nothing was erased: the copy in " + ARCHIVE_FOLDER + "/ could not be made (" + reason +
+         ").";
+}
+
+std::string archiveMadeNotice(const std::string& name) {
+  return "A copy is in " + ARCHIVE_FOLDER + "/" + name + "; merivane restore brings it back";
+}
+
+std::string skippedFileMessage(const std::string& name) {
+  return " " + name + " is not a plain file and was skipped. Hit any key to continue";
+}
+
+namespace {
+
+// The error numbers say little about folders, so the archive folder is
+// looked at again: making it (which changes nothing when it is there) fails
+// only when something else stands under its name or none can be made.
+std::string archiveFaultWords(Disk& disk, int error) {
+  if (disk.makeFolder(ARCHIVE_FOLDER) != 0)
+    return disk.exists(ARCHIVE_FOLDER) ? "not a folder" : "no such folder";
+  switch (error) {
+    case errors::PERMISSION_DENIED: return "not writable";
+    case errors::DISK_FULL: return "disk full";
+    case errors::DISK_NOT_READY:
+    case errors::DEVICE_UNAVAILABLE: return "disk not ready";
+    case errors::TOO_MANY_FILES: return "too many files";
+    default: return "disk failure";
+  }
+}
+
+// Beeps and waits on row 25 as the error trap does; the row is blank again
+// afterwards.
+Key askOnRow25(Console& console, const std::string& message) {
+  console.beep();
+  writeAt(console, 25, 1, message);
+  Key key = console.readKey();
+  writeAt(console, 25, 1, std::string(SCREEN_COLUMNS - 1, ' '));
+  return key;
+}
+
+// The free marker, unless what stands under the name is no plain file.
+void eraseFile(Program& program, const std::string& name) {
+  Disk& disk = program.files.disk();
+  if (!disk.exists(name) || disk.isPlainFile(name)) {
+    try {
+      writeFreeMarker(program.files, name);
+      return;
+    } catch (const DamagedFile&) {
+      // It became something else since it was looked at.
+    }
+  }
+  askOnRow25(program.console, skippedFileMessage(name));
+}
+
+}  // namespace
+
+ArchiveOutcome archiveDataFiles(Program& program) {
+  Disk& disk = program.files.disk();
   const std::time_t now = std::time(nullptr);
-  retryUntilDone(files.errorHandler(), [&] { return makeArchive(files.disk(), now, nullptr); });
+  ArchiveOutcome outcome;
+  for (;;) {
+    const int error = makeArchive(disk, now, &outcome.name);
+    if (error == 0) {
+      outcome.made = true;
+      return outcome;
+    }
+    const std::string reason = archiveFaultWords(disk, error);
+    const Key key = askOnRow25(program.console, archiveFaultMessage(reason));
+    if (isLetter(key, 'N') || key == keys::ESCAPE) {
+      outcome.reason = reason;
+      return outcome;
+    }
+  }
 }
 
 // A write that fails goes to the error trap and is tried again until it is
@@ -46,9 +120,9 @@ void eraseClassesAndReports(Program& program) {
   DataFiles& files = program.files;
   files.replaceWhole(ERASING_MARKER, MARKER_TEXT);
   for (int c = 1; c <= MAX_CLASSES; ++c) {
-    writeFreeClassSlot(files, std::to_string(c));
+    eraseFile(program, classFileName(c));
     for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
-      writeFreeMarker(files, reportFileName(c, r));
+      eraseFile(program, reportFileName(c, r));
       showProgress(program.console, c, r);
     }
   }
