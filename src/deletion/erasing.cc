@@ -97,10 +97,10 @@ void eraseFile(Program& program, const std::string& name) {
 
 ArchiveOutcome archiveDataFiles(Program& program) {
   Disk& disk = program.files.disk();
-  const std::time_t now = std::time(nullptr);
   ArchiveOutcome outcome;
   for (;;) {
-    const int error = makeArchive(disk, now, &outcome.name);
+    // Named by the moment it is made, which a retry after a key moves on.
+    const int error = makeArchive(disk, std::time(nullptr), &outcome.name);
     if (error == 0) {
       outcome.made = true;
       return outcome;
