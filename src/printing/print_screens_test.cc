@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/quick_report.h"
+#include "setup/settings_file.h"
 #include "shell/error_trap.h"
 #include "testing/print_test_fixture.h"
 
@@ -218,7 +219,11 @@ TEST(WholeClassRun, PrintsEveryStudentWithAReport) {
   for (int i = 1; i <= 5; ++i)
     EXPECT_EQ(p.printed("Student " + std::to_string(i)), i != 2 && i != 5) << i;
   EXPECT_EQ(rig.printerPort.formFeeds(), 3);
-  EXPECT_EQ(printedLines(p.output()).size(), 3 * 59u);
+  const std::vector<std::string> lines = printedLines(p.output());
+  EXPECT_EQ(lines.size(), 3 * 59u);
+  // A set's pages carry the text lines that the set was begun with.
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 51, lines.begin() + 54),
+            (std::vector<std::string>{"t1", "t2", "t3"}));
   EXPECT_EQ(rig.printerPort.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993 reports"});
   EXPECT_EQ(rig.text(11, 23, 27), "1. Print Individual Reports");
 }
@@ -391,6 +396,10 @@ TEST(QuickReport, TypedNameIsEnteredAndPrintedWithTodaysDate) {
   PrintRig p;
   p.toReportMenu();
   p.rig.program.state.reportSet.students[0].grades[1][3] = "55";  // left from an earlier one
+  SettingsRecord settings;
+  loadSettings(p.rig.files, settings);
+  settings.textLines = {"", "Open house on May 3", "", "Thank you"};
+  saveSettings(p.rig.files, settings);
   p.rig.type("4Pat Smith\r");
   p.rig.type("3\r17\r\r90\r80\r\r\ry ");
   p.run();
@@ -405,6 +414,9 @@ TEST(QuickReport, TypedNameIsEnteredAndPrintedWithTodaysDate) {
   EXPECT_EQ(lines[18].substr(0, 40), "* 3 Participates in class discussion    ");
   EXPECT_EQ(lines[18].substr(40, 4), "*17 ");
   EXPECT_EQ(lines[38], placed({{1, "GRADES"}, {20, "90"}, {26, "80"}, {66, "Average:  85.0"}}));
+  // So are the text lines.
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 51, lines.begin() + 54),
+            (std::vector<std::string>{"Open house on May 3", "", "Thank you"}));
   EXPECT_EQ(p.rig.printerPort.jobTitles, std::vector<std::string>{"Quick report Pat Smith Jan 5,1994"});
 }
 
