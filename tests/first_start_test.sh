@@ -111,8 +111,18 @@ wait_for "Main Menu"
 coloured="$(tmux_ capture-pane -p -e -t t)"
 grep -qE $'\e\\[([0-9;]*;)?(3[0-7]|9[0-7]|38)[;m]' <<<"$coloured" && fail "NO_COLOR still shows colours"
 grep -qF $'\e[1mMain Menu' <<<"$coloured" || fail "the light cyan title is not bold under NO_COLOR"
-tmux_ send-keys -t t 9
-wait_for_exit
+# The grade slots' numbers stand in a reverse bar.
+tmux_ send-keys -t t 3
+wait_for "Select a class"
+tmux_ send-keys -t t 1
+wait_for "1. Create New Reports"
+tmux_ send-keys -t t 1
+wait_for "(A/R/S)"
+tmux_ send-keys -t t A Enter
+wait_for "Additional Comment"
+coloured="$(tmux_ capture-pane -p -e -t t)"
+grep -qF $'GRADES          \e[7m 1' <<<"$coloured" || fail "no reverse bar under NO_COLOR: $(grep GRADES <<<"$coloured" | cat -v)"
+grep -qE $'\e\\[([0-9;]*;)?(3[0-7]|9[0-7]|38)[;m]' <<<"$coloured" && fail "NO_COLOR shows colours"
 
 # Outside UTF-8 the frame and the big letters come from the terminal's
 # line-drawing set (tmux marks them as such), not from '+', '-' and '|'.
