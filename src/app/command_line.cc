@@ -53,6 +53,23 @@ bool asksForHelp(const Words& words) {
   return false;
 }
 
+// help and init, which work on no data files; "--" changes nothing for them
+// ("help -- import" is the help of import).
+void takeHelpOrInit(CommandLine& line, const std::string& name, const Words& words) {
+  Words plain;
+  for (size_t i = 1; i < words.size(); ++i)
+    if (words[i] != "--") plain.push_back(words[i]);
+  if (name == "init") {
+    if (!plain.empty()) throw Wrong{"init takes no arguments (only --data DIR)"};
+    line.action = CommandLine::Action::Init;
+    return;
+  }
+  if (plain.size() > 1) throw Wrong{"help takes one command's name"};
+  if (!plain.empty() && !commandHelp(plain[0])) throw Wrong{"unknown command " + plain[0]};
+  line.action = CommandLine::Action::Help;
+  if (!plain.empty()) line.helpTopic = plain[0];
+}
+
 // The words from the first one that is no option: a command and its own words.
 void takeCommand(CommandLine& line, const Words& given) {
   const std::string& name = given[0];
@@ -65,26 +82,12 @@ void takeCommand(CommandLine& line, const Words& given) {
   if (asksForHelp(words)) {
     line.action = CommandLine::Action::Help;
     line.helpTopic = name;
-    return;
+  } else if (name == "init" || name == "help") {
+    takeHelpOrInit(line, name, words);
+  } else {
+    line.action = CommandLine::Action::Command;
+    line.command = words;
   }
-  if (name == "help") {
-    // Only the plain words count: "help -- import" is the help of import.
-    Words topics;
-    for (size_t i = 1; i < words.size(); ++i)
-      if (words[i] != "--") topics.push_back(words[i]);
-    if (topics.size() > 1) throw Wrong{"help takes one command's name"};
-    if (!topics.empty() && !commandHelp(topics[0])) throw Wrong{"unknown command " + topics[0]};
-    line.action = CommandLine::Action::Help;
-    if (!topics.empty()) line.helpTopic = topics[0];
-    return;
-  }
-  if (name == "init") {
-    if (words.size() > 1) throw Wrong{"init takes no arguments (only --data DIR)"};
-    line.action = CommandLine::Action::Init;
-    return;
-  }
-  line.action = CommandLine::Action::Command;
-  line.command = words;
 }
 
 void parse(CommandLine& line, const Words& arguments) {

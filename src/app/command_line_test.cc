@@ -86,6 +86,7 @@ TEST(CommandLine, CommandsHelpDataAndTheEndOfOptions) {
       {{"--data", "/d"}, A::Run, "", {}, "", "/d"},
       {{"--data", "/d", "--init"}, A::Init, "", {}, "", "/d"},
       {{"init", "--data", "/d"}, A::Init, "", {}, "", "/d"},
+      {{"init", "--", "x"}, A::Wrong, "init takes no arguments (only --data DIR)"},
       {{"--data"}, A::Wrong, "--data needs a value"},
       {{"--data="}, A::Wrong, "--data needs a value"},
   };

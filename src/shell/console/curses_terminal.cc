@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "storage/cp437.h"
 #include "shell/console/box_drawing.h"
@@ -65,20 +66,21 @@ bool canPlaceCursor() {
 // The screens are for a person at a terminal; a pipe or a file is told so
 // before anything is sent to it.
 void checkStandardStreams() {
-  const char* const POINTER = "; merivane help lists the commands, which need none";
-  if (!isatty(STDIN_FILENO))
-    throw TerminalUnusable(std::string("standard input is not a terminal, and the screens need one") +
-                           POINTER);
-  if (!isatty(STDOUT_FILENO))
-    throw TerminalUnusable(std::string("standard output is not a terminal, and the screens need one") +
-                           POINTER);
+  const std::pair<int, const char*> streams[] = {{STDIN_FILENO, "input"},
+                                                 {STDOUT_FILENO, "output"}};
+  for (const auto& [descriptor, name] : streams)
+    if (!isatty(descriptor))
+      throw TerminalUnusable(std::string("standard ") + name +
+                             " is not a terminal, and the screens need one; merivane help "
+                             "lists the commands, which need none");
 }
 
 // Whether the terminal type is known and can place the cursor: asked of its
 // description alone, so that a refusal leaves the terminal untouched.
 void checkTerminalType() {
   int found = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) throw TerminalUnusable(unknownTerminalMessage());
+  if (setupterm(nullptr, STDOUT_FILENO, &found) != OK)
+    throw TerminalUnusable(unknownTerminalMessage());
   const bool placesCursor = canPlaceCursor();
   del_curterm(cur_term);
   if (!placesCursor)
