@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "testing/program_run.h"
 
 namespace mrv {
@@ -47,6 +49,24 @@ TEST(CommandStart, FindsTheDataFolderByTheSameRule) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("mrv3.dat: missing"), std::string::npos) << run.out;
   EXPECT_EQ(empty.snapshot().size(), 0u);  // the current folder was not touched
+}
+
+// The screens read every key and stop on a wrong one before they need a
+// terminal; the commands read "data =" alone; --help and --version nothing.
+TEST(CommandStart, AWrongConfigFileStopsOnlyWhatReadsIt) {
+  DataDirectory data(MERIVANE_BINARY);
+  const std::string config = data.path() + "/home/.config/merivane/merivane.conf";
+  data.putInHome(".config/merivane/merivane.conf", "paper = a4\ncolour = blue\n");
+  ProgramRun screens = data.run({});
+  EXPECT_EQ(screens.status, 2);
+  EXPECT_EQ(screens.err, "merivane: " + config + ", line 2: unknown key \"colour\"\n");
+  EXPECT_EQ(data.run({"check"}).out, ALL_READ);
+  EXPECT_EQ(data.run({"--help"}).status, 0);
+  EXPECT_EQ(data.run({"--version"}).status, 0);
+  // A folder in the file's place cannot be read.
+  std::filesystem::remove(config);
+  data.putInHome(".config/merivane/merivane.conf/x", "");
+  EXPECT_EQ(data.run({"check"}).err, "merivane: " + config + ": the file cannot be read\n");
 }
 
 TEST(CommandStart, InitMakesItsInstallationInTheDataOptionsFolder) {
