@@ -31,8 +31,8 @@ std::string printerProblem(const std::string& destination);
 
 // Begins "Usage:", as tools that read a program's help expect.
 inline const char USAGE[] =
-    "Usage: merivane [--data DIR] [--printer FILE|pdf:DIR|lp|lp:QUEUE] [--paper a4|letter]\n"
-    "                [--pdf-per-student]\n"
+    "Usage: merivane [--data DIR] [--printer FILE|pdf:DIR|lp|lp:QUEUE]\n"
+    "                [--paper a4|letter] [--pdf-per-student]\n"
     "       merivane [--data DIR] --init | --help | --version";
 
 }  // namespace mrv

@@ -47,7 +47,12 @@ const char HELP[] =
     "                   in the --data folder)\n"
     "  --               end of the options\n"
     "  -h, --help       show this text\n"
-    "  --version        show the version\n";
+    "  --version        show the version\n\n"
+    "Choices that last are kept in $XDG_CONFIG_HOME/merivane/merivane.conf\n"
+    "(~/.config/merivane/merivane.conf), in lines such as\n"
+    "\"printer = pdf:~/Reports\", \"paper = letter\", \"data = ~/school\" and\n"
+    "\"pdf-per-student = yes\"; the command line wins. NO_COLOR, when set and\n"
+    "not empty, turns colours off.\n";
 
 // Makes the installation that the first-start question was answered Y to,
 // as init does; the folder is made, parents too. Returns the exit status.
