@@ -34,6 +34,7 @@ wait_for_exit
 
 # The missing-file stop: message readable afterwards, non-zero status.
 mkdir "$work/empty"
+touch "$work/empty/class1"
 start "$work/empty"
 wait_for "Please enter Todays Date"
 tmux_ send-keys -t t "Jan" Enter "5" Enter "1994" Enter

@@ -17,8 +17,9 @@ wait_for() {
 }
 
 # start DIR ARGS...: the program in DIR, in an 80x25 terminal of a fresh tmux
-# server, as the terminal type $term (xterm-256color unless set); its exit
-# status lands in $work/status.
+# server, as the terminal type $term (xterm-256color unless set), with the
+# settings $environment (such as "NO_COLOR=1") added; its exit status lands
+# in $work/status. Home is $work/home, so no test touches the real one.
 start() {
   local directory="$1"
   shift
@@ -27,7 +28,7 @@ start() {
   socket="merivane-$$-$run"
   rm -f "$work/status"
   tmux_ -f /dev/null new-session -d -s t -x 80 -y 25 \
-    "cd '$directory' && env LANG=C.UTF-8 TERM=${term:-xterm-256color} ASAN_OPTIONS=detect_leaks=0 '$binary' $*; echo \"exit=\$?\" > '$work/status'; exec sleep 60"
+    "cd '$directory' && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u NO_COLOR -u LC_ALL HOME='$work/home' LANG=C.UTF-8 TERM=${term:-xterm-256color} ASAN_OPTIONS=detect_leaks=0 ${environment:-} '$binary' $*; echo \"exit=\$?\" > '$work/status'; exec sleep 60"
 }
 
 wait_for_exit() {

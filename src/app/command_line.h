@@ -1,6 +1,7 @@
 // The program's options.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,26 @@ struct CommandLine {
   enum class Action { Run, Init, Help, Version, Wrong, Command } action = Action::Run;
   std::string printer = "printout.txt";
   Paper paper = Paper::A4;  // for PDF files and print queues
+  bool pdfPerStudent = false;  // with a pdf: printer, one file for each student
+  // Which of the three were given, so that the config file fills in the rest.
+  bool printerGiven = false, paperGiven = false, pdfPerStudentGiven = false;
+  std::optional<std::string> dataFolder;  // --data, before a command or among its words
   std::string error;  // for Action::Wrong
   std::vector<std::string> command;  // for Action::Command: its name, then its arguments
+  std::string helpTopic;  // for Action::Help: a command's name, or empty for the whole help
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// The sheet named by --paper or "paper =", in either case.
+std::optional<Paper> paperNamed(std::string name);
+// What is wrong with a --printer destination, or empty.
+std::string printerProblem(const std::string& destination);
+
 // Begins "Usage:", as tools that read a program's help expect.
 inline const char USAGE[] =
-    "Usage: merivane [--printer FILE|pdf:DIR|lp|lp:QUEUE] [--paper a4|letter]\n"
-    "       merivane --init | --help | --version";
+    "Usage: merivane [--data DIR] [--printer FILE|pdf:DIR|lp|lp:QUEUE]\n"
+    "                [--paper a4|letter] [--pdf-per-student]\n"
+    "       merivane [--data DIR] --init | --help | --version";
 
 }  // namespace mrv

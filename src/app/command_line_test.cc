@@ -5,10 +5,12 @@
 namespace mrv {
 namespace {
 
+using A = CommandLine::Action;
+using Words = std::vector<std::string>;
+
 TEST(CommandLine, Options) {
-  using A = CommandLine::Action;
   struct Case {
-    std::vector<std::string> arguments;
+    Words arguments;
     A action;
     std::string printer;
     Paper paper = Paper::A4;
@@ -37,13 +39,75 @@ TEST(CommandLine, Options) {
       {{"--init", "check"}, A::Wrong, "printout.txt"},
       {{"check"}, A::Command, "printout.txt"},
       {{"export", "--printer", "x"}, A::Command, "printout.txt"},
+      {{"--printer", "pdf:r", "--pdf-per-student"}, A::Run, "pdf:r"},
+      {{"--"}, A::Run, "printout.txt"},
   };
   for (const Case& c : cases) {
     CommandLine line = parseCommandLine(c.arguments);
-    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.arguments);
     EXPECT_EQ(line.printer, c.printer);
     EXPECT_EQ(line.paper, c.paper);
   }
+}
+
+// "--" ends the options of the program and of each command, --data goes
+// before a command or among its words, and the help of one command has two
+// spellings.
+TEST(CommandLine, CommandsHelpDataAndTheEndOfOptions) {
+  struct Case {
+    Words arguments;
+    A action;
+    std::string error = "";
+    Words command = {};
+    std::string helpTopic = "";
+    std::optional<std::string> data = std::nullopt;
+  } cases[] = {
+      {{"--", "--help"}, A::Wrong, "unknown command --help"},
+      {{"--", "check"}, A::Command, "", {"check"}},
+      {{"frobnicate"}, A::Wrong, "unknown command frobnicate"},
+      {{"--data", "d", "frobnicate"}, A::Wrong, "unknown command frobnicate", {}, "", "d"},
+      {{"-"}, A::Wrong, "unknown command -"},
+      {{"--nope", "check"}, A::Wrong, "unknown option --nope"},
+      {{"import", "--", "-list.csv"}, A::Command, "", {"import", "--", "-list.csv"}},
+      {{"import", "--", "--help"}, A::Command, "", {"import", "--", "--help"}},
+      {{"import", "--", "--data", "x"}, A::Command, "", {"import", "--", "--data", "x"}},
+      {{"init", "--help"}, A::Help, "", {}, "init"},
+      {{"export", "-o", "x.csv", "--help"}, A::Help, "", {}, "export"},
+      {{"check", "-h"}, A::Help, "", {}, "check"},
+      {{"help", "import"}, A::Help, "", {}, "import"},
+      {{"help", "help"}, A::Help, "", {}, "help"},
+      {{"help", "--", "init"}, A::Help, "", {}, "init"},
+      {{"help", "nosuch"}, A::Wrong, "unknown command nosuch"},
+      {{"help", "import", "export"}, A::Wrong, "help takes one command's name"},
+      {{"--data", "/d", "check"}, A::Command, "", {"check"}, "", "/d"},
+      {{"check", "--data", "/d"}, A::Command, "", {"check"}, "", "/d"},
+      {{"export", "--data=/d", "-o", "x"}, A::Command, "", {"export", "-o", "x"}, "", "/d"},
+      {{"check", "--data"}, A::Wrong, "--data needs a value"},
+      {{"--data", "/d"}, A::Run, "", {}, "", "/d"},
+      {{"--data", "/d", "--init"}, A::Init, "", {}, "", "/d"},
+      {{"init", "--data", "/d"}, A::Init, "", {}, "", "/d"},
+      {{"init", "--", "x"}, A::Wrong, "init takes no arguments (only --data DIR)"},
+      {{"--data"}, A::Wrong, "--data needs a value"},
+      {{"--data="}, A::Wrong, "--data needs a value"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = testing::PrintToString(c.arguments);
+    CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action) << shown;
+    EXPECT_EQ(line.error, c.error) << shown;
+    EXPECT_EQ(line.command, c.command) << shown;
+    EXPECT_EQ(line.helpTopic, c.helpTopic) << shown;
+    EXPECT_EQ(line.dataFolder, c.data) << shown;
+  }
+}
+
+TEST(CommandLine, PdfPerStudentIsNoted) {
+  CommandLine line = parseCommandLine({"--pdf-per-student", "--printer", "pdf:r"});
+  EXPECT_TRUE(line.pdfPerStudent);
+  EXPECT_TRUE(line.pdfPerStudentGiven);
+  EXPECT_TRUE(line.printerGiven);
+  EXPECT_FALSE(line.paperGiven);
+  EXPECT_FALSE(parseCommandLine({}).pdfPerStudent);
 }
 
 }  // namespace

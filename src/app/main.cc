@@ -1,17 +1,24 @@
 // merivane: writes and prints students' progress reports.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/printer_choice.h"
 #include "app/screen_table.h"
+#include "app/start_up.h"
+#include "exchange/command_help.h"
 #include "exchange/commands.h"
 #include "setup/new_installation.h"
 #include "shell/console/console.h"
 #include "shell/console/curses_terminal.h"
 #include "shell/error_trap.h"
+#include "shell/first_start_question.h"
+#include "shell/program_stop.h"
 #include "shell/run_program.h"
 #include "storage/data_files.h"
 #include "storage/disk.h"
@@ -23,24 +30,69 @@ constexpr char VERSION[] = "merivane " MERIVANE_VERSION;
 
 const char HELP[] =
     "Merivane writes and prints progress reports for up to five classes.\n"
-    "It keeps its 46 data files in the current directory.\n\n"
+    "It keeps its 46 data files in the data folder: the one --data names;\n"
+    "else the current directory when it holds any of them; else the one\n"
+    "\"data =\" of ~/.config/merivane/merivane.conf names; else\n"
+    "~/.local/share/merivane. A folder without them is offered a new\n"
+    "installation.\n\n"
     "Options:\n"
-    "  --printer DEST   where printing goes: a file (default printout.txt,\n"
-    "                   appended to), pdf:DIR for a new PDF file in DIR for\n"
-    "                   each print run, lp for the default print queue, or\n"
-    "                   lp:QUEUE for a named one\n"
+    "  --data DIR       the data folder\n"
+    "  --printer DEST   where printing goes: a file (default printout.txt in\n"
+    "                   the data folder, appended to), pdf:DIR for a new PDF\n"
+    "                   file in DIR for each print run, lp for the default\n"
+    "                   print queue, or lp:QUEUE for a named one\n"
     "  --paper SIZE     a4 (the default) or letter, for PDF files and queues\n"
-    "  --init           make a new installation in the current directory\n"
+    "  --pdf-per-student  with pdf:DIR, one PDF file for each student\n"
+    "  --init           make a new installation in the current directory (or\n"
+    "                   in the --data folder)\n"
+    "  --               end of the options\n"
     "  -h, --help       show this text\n"
-    "  --version        show the version\n";
+    "  --version        show the version\n\n"
+    "Choices that last are kept in $XDG_CONFIG_HOME/merivane/merivane.conf\n"
+    "(~/.config/merivane/merivane.conf), in lines such as\n"
+    "\"printer = pdf:~/Reports\", \"paper = letter\", \"data = ~/school\" and\n"
+    "\"pdf-per-student = yes\"; the command line wins. NO_COLOR, when set and\n"
+    "not empty, turns colours off.\n";
 
-int run(const mrv::CommandLine& line) {
-  mrv::DirectoryDisk disk(".");
+// Makes the installation that the first-start question was answered Y to,
+// as init does; the folder is made, parents too. Returns the exit status.
+int makeInstallationIn(const mrv::StartPlaces& place, std::ostream& messages) {
+  std::error_code error;
+  std::filesystem::create_directories(place.dataFolder, error);
+  if (error) {
+    messages << "merivane: cannot make the folder " << place.shownFolder << ": "
+             << error.message() << "\n";
+    return 1;
+  }
+  mrv::DirectoryDisk disk(place.dataFolder);
+  return mrv::makeNewInstallation(disk, messages);
+}
+
+// What stderr says after the missing-file stop: every missing file and the
+// way back.
+void tellMissingFiles(const mrv::StartPlaces& place) {
+  mrv::DirectoryDisk disk(place.dataFolder);
+  const std::vector<std::string> missing = mrv::missingDataFiles(disk);
+  if (missing.empty()) return;
+  std::cerr << "merivane: " << missing.size() << " of the " << mrv::dataFileNames().size()
+            << " data files " << (missing.size() == 1 ? "is" : "are") << " missing in "
+            << place.shownFolder << ":";
+  for (const std::string& name : missing) std::cerr << ' ' << name;
+  std::cerr << "\nmerivane: merivane archives lists the copies kept in archive/, and "
+               "merivane restore DIR puts one back\n";
+}
+
+int run(const mrv::CommandLine& line, const mrv::StartPlaces& place) {
+  mrv::DirectoryDisk disk(place.dataFolder);
+  // (The one-writer lock of the data folder belongs here: before the
+  // first-start question and before anything is changed.)
+  const bool noData = mrv::missingDataFiles(disk).size() == mrv::dataFileNames().size();
   // What a save cut short by a crash left behind; the data files themselves
   // are whole either way.
   disk.removeStaleAsideFiles(mrv::dataFileNames());
   std::unique_ptr<mrv::PrinterPort> port = mrv::makePrinterPort(line.printer, line.paper);
   std::string stopMessage;
+  std::string errorMessage;
   int status = 0;
   {
     mrv::CursesTerminal terminal;
@@ -50,7 +102,17 @@ int run(const mrv::CommandLine& line) {
     mrv::Printer printer(*port, trap);
     mrv::Program program{console, files, printer, {}};
     try {
-      status = mrv::runProgram(program, mrv::screenTable(), &stopMessage);
+      if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {
+        status = 1;
+        errorMessage = "merivane: there is no Merivane data in " + place.shownFolder +
+                       "\nmerivane: to make a new installation there: merivane init --data " +
+                       mrv::shellWord(place.shownFolder) + "\n";
+      } else if (noData) {
+        std::ostringstream messages;
+        status = makeInstallationIn(place, messages);
+        if (status != 0) errorMessage = messages.str();
+      }
+      if (status == 0) status = mrv::runProgram(program, mrv::screenTable(), &stopMessage);
     } catch (const mrv::TerminalClosed&) {
       status = 1;
       stopMessage = "merivane: the terminal was closed";
@@ -58,6 +120,8 @@ int run(const mrv::CommandLine& line) {
   }
   // Shown on the ordinary screen, so it is still there after the program.
   if (!stopMessage.empty()) std::cout << stopMessage << std::endl;
+  std::cerr << errorMessage;
+  if (stopMessage == mrv::MISSING_FILE_MESSAGE) tellMissingFiles(place);
   return status;
 }
 
@@ -76,27 +140,34 @@ int main(int argc, char** argv) {
                 << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n";
       return 2;
     case mrv::CommandLine::Action::Help:
-      std::cout << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"
-                << mrv::COMMANDS_HELP;
+      if (!line.helpTopic.empty())
+        std::cout << mrv::commandHelp(line.helpTopic).value_or("");
+      else
+        std::cout << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"
+                  << mrv::COMMANDS_HELP;
       return 0;
-    case mrv::CommandLine::Action::Command:
-      return mrv::runCommand(line.command, ".", std::cout, std::cerr);
+    case mrv::CommandLine::Action::Command: {
+      const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::DataOnly, std::cerr);
+      if (place.status != 0) return place.status;
+      return mrv::runCommand(line.command, place.dataFolder, std::cout, std::cerr);
+    }
     case mrv::CommandLine::Action::Version:
       std::cout << VERSION << "\n";
       return 0;
     case mrv::CommandLine::Action::Init: {
-      mrv::DirectoryDisk disk(".");
-      return mrv::makeNewInstallation(disk, std::cerr);
+      return makeInstallationIn(mrv::installationPlace(line), std::cerr);
     }
     case mrv::CommandLine::Action::Run:
       break;
   }
+  const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::All, std::cerr);
+  if (place.status != 0) return place.status;
   if (std::string problem = mrv::destinationProblem(line.printer); !problem.empty()) {
     std::cerr << "merivane: " << problem << "\n";
     return 2;
   }
   try {
-    return run(line);
+    return run(line, place);
   } catch (const mrv::TerminalUnusable& error) {
     std::cerr << "merivane: " << error.what() << "\n";
     return 1;

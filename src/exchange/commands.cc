@@ -8,6 +8,7 @@
 #include "exchange/archive_commands.h"
 #include "exchange/class_import.h"
 #include "exchange/command_errors.h"
+#include "exchange/command_help.h"
 #include "exchange/data_check.h"
 #include "exchange/grade_export.h"
 #include "storage/file_names.h"
@@ -17,11 +18,12 @@ namespace mrv {
 const char COMMANDS_USAGE[] =
     "       merivane import FILE.csv [--name CLASS]\n"
     "       merivane export [--class N] [--set M] [-o FILE]\n"
-    "       merivane archives | restore DIR | check | init | help";
+    "       merivane archives | restore DIR | check | init | help [COMMAND]";
 
 const char COMMANDS_HELP[] =
     "Commands (they never use the terminal; each exits 0 on success, 1 on a data\n"
-    "error with a message on standard error, 2 on a usage error):\n"
+    "error with a message on standard error, 2 on a usage error; each takes\n"
+    "--data DIR, before it or among its words, and -- to end its options):\n"
     "  import FILE.csv  make a new class from a class list: CSV with a \"name\"\n"
     "                   column, or \"first name\" and \"last name\" columns; the\n"
     "                   class is named CLASS (--name) or after the file\n"
@@ -35,7 +37,8 @@ const char COMMANDS_HELP[] =
     "  check            read every data file and name each one that is damaged\n"
     "                   or missing\n"
     "  init             the same as --init\n"
-    "  help             the same as --help\n";
+    "  help             the same as --help; help COMMAND (or COMMAND --help)\n"
+    "                   shows the whole usage of one command\n";
 
 namespace {
 
@@ -52,11 +55,14 @@ const std::map<std::string, std::string> USAGES = {
 };
 
 // The options of one command: "--name X" and "--name=X" alike, and the
-// words that are no option.
+// words that are no option. After "--" every word is a plain one, so that a
+// file whose name begins with "-" can be named.
 class Arguments {
  public:
   explicit Arguments(const std::vector<std::string>& arguments) {
-    for (size_t i = 1; i < arguments.size(); ++i) words_.push_back(arguments[i]);
+    size_t i = 1;
+    for (; i < arguments.size() && arguments[i] != "--"; ++i) words_.push_back(arguments[i]);
+    for (++i; i < arguments.size(); ++i) plainWords_.push_back(arguments[i]);
   }
   bool wantsHelp() const {
     for (const std::string& w : words_)
@@ -84,13 +90,16 @@ class Arguments {
   std::vector<std::string> words(size_t count) const {
     for (const std::string& w : words_)
       if (w.starts_with("-") && w != "-") throw UsageError{"unknown option " + w};
-    if (words_.size() > count) throw UsageError{"too many arguments"};
-    if (words_.size() < count) throw UsageError{"an argument is missing"};
-    return words_;
+    std::vector<std::string> all = words_;
+    all.insert(all.end(), plainWords_.begin(), plainWords_.end());
+    if (all.size() > count) throw UsageError{"too many arguments"};
+    if (all.size() < count) throw UsageError{"an argument is missing"};
+    return all;
   }
 
  private:
   std::vector<std::string> words_;
+  std::vector<std::string> plainWords_;  // those after "--"
 };
 
 int numberOption(Arguments& arguments, const std::string& name, int largest) {
@@ -110,6 +119,13 @@ void writeOutput(const std::string& dataDirectory, const std::string& path,
   std::string name = target.filename().string();
   if (name.empty() || name == "." || name == "..") throw UsageError{"-o needs a file name"};
   std::error_code error;
+  // A folder that cannot be looked at for another reason is told by the
+  // write itself.
+  if (!std::filesystem::is_directory(folder, error) &&
+      (!error || error == std::errc::no_such_file_or_directory ||
+       error == std::errc::not_a_directory))
+    throw CommandFailed(path + " cannot be written: no such folder " + folder);
+  error.clear();
   if (std::filesystem::equivalent(folder, dataDirectory, error)) {
     std::vector<std::string> reserved = dataFileNames();
     reserved.push_back(ERASING_MARKER);
@@ -166,7 +182,7 @@ int runCommand(const std::vector<std::string>& arguments, const std::string& dat
   const std::string& usage = USAGES.at(command);
   Arguments rest(arguments);
   if (rest.wantsHelp()) {
-    out << "usage: " << usage << "\n";
+    out << commandHelp(command).value_or("usage: " + usage + "\n");
     return 0;
   }
   try {

@@ -28,6 +28,8 @@ void drawFrame(Console& console) {
   writeAt(console, 21, 5, "\xC8" + std::string(65, '\xCD') + "\xBC");
 }
 
+}  // namespace
+
 void drawTitle(Console& console) {
   drawFrame(console);
   console.setColour(colours::VALUE);
@@ -41,6 +43,8 @@ void drawTitle(Console& console) {
   writeAt(console, 16, 14, colours::NORMAL, "Please enter Todays Date");
   writeAt(console, 17, 14, DATE_LINE);
 }
+
+namespace {
 
 enum class Entry { Done, Escaped };
 

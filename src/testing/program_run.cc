@@ -51,6 +51,11 @@ ProgramRun DataDirectory::run(const std::vector<std::string>& arguments) const {
     if (in < 0 || out < 0 || err < 0 || chdir((path_ + "/data").c_str()) != 0) _exit(126);
     dup2(in, 0), dup2(out, 1), dup2(err, 2);
     setenv("TERM", "dumb", 1);
+    // A home of its own, so that no config file or data folder of the
+    // person running the tests has a say.
+    setenv("HOME", (path_ + "/home").c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -65,6 +70,12 @@ ProgramRun DataDirectory::run(const std::vector<std::string>& arguments) const {
 
 void DataDirectory::put(const std::string& name, const std::string& bytes) const {
   const fs::path file = fs::path(path_) / "data" / name;
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void DataDirectory::putInHome(const std::string& name, const std::string& bytes) const {
+  const fs::path file = fs::path(path_) / "home" / name;
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
 }

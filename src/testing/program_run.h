@@ -24,10 +24,13 @@ class DataDirectory {
   DataDirectory& operator=(const DataDirectory&) = delete;
 
   // The program with these arguments, run in the directory with TERM=dumb,
-  // on which a full-screen start would fail.
+  // on which a full-screen start would fail, and with HOME the folder
+  // "home" beside it.
   ProgramRun run(const std::vector<std::string>& arguments) const;
 
   const std::string& path() const { return path_; }
+  // Writes a file below the directory's home, such as the config file.
+  void putInHome(const std::string& name, const std::string& bytes) const;
   void put(const std::string& name, const std::string& bytes) const;
   std::string contents(const std::string& name) const;
   bool exists(const std::string& name) const;

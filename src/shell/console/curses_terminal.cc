@@ -4,13 +4,17 @@
 #include <locale.h>
 #include <ncursesw/curses.h>
 #include <signal.h>
+#include <term.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "storage/cp437.h"
+#include "shell/console/box_drawing.h"
 #include "shell/console/key_decoder.h"
 #include "shell/console/terminal_paint.h"
 
@@ -19,6 +23,8 @@ namespace mrv {
 namespace {
 
 volatile sig_atomic_t active = 0;
+// Off under NO_COLOR: brightness is shown bold and reverse bars stay.
+bool colourShown = true;
 
 // PC colour numbers to curses colours (the PC puts blue at 1, red at 4).
 const short CURSES_COLOUR[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
@@ -57,6 +63,38 @@ bool canPlaceCursor() {
   return capability != nullptr && capability != reinterpret_cast<char*>(-1);
 }
 
+// The screens are for a person at a terminal; a pipe or a file is told so
+// before anything is sent to it.
+void checkStandardStreams() {
+  const std::pair<int, const char*> streams[] = {{STDIN_FILENO, "input"},
+                                                 {STDOUT_FILENO, "output"}};
+  for (const auto& [descriptor, name] : streams)
+    if (!isatty(descriptor))
+      throw TerminalUnusable(std::string("standard ") + name +
+                             " is not a terminal, and the screens need one; merivane help "
+                             "lists the commands, which need none");
+}
+
+// Whether the terminal type is known and can place the cursor: asked of its
+// description alone, so that a refusal leaves the terminal untouched.
+void checkTerminalType() {
+  int found = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &found) != OK)
+    throw TerminalUnusable(unknownTerminalMessage());
+  const bool placesCursor = canPlaceCursor();
+  del_curterm(cur_term);
+  if (!placesCursor)
+    throw TerminalUnusable("this terminal (TERM=" + terminalType() +
+                           ") cannot place the cursor; please run Merivane in a "
+                           "full-screen terminal");
+}
+
+// NO_COLOR, set and not empty, asks for no colours at all.
+bool coloursWanted() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour == nullptr || noColour[0] == '\0';
+}
+
 struct Palette {
   bool sixteenColours = false;
   short blankPair = 0;  // the pair of blanks on black
@@ -84,18 +122,38 @@ Palette setUpColours() {
   return palette;
 }
 
+// The line-drawing character of the terminal's own set with these arms.
+chtype lineDrawingOf(const BoxArms& a) {
+  if (a.up && a.down && a.left && a.right) return ACS_PLUS;
+  if (a.up && a.down) return a.left && !a.right ? ACS_RTEE : a.right ? ACS_LTEE : ACS_VLINE;
+  if (a.left && a.right) return a.up ? ACS_BTEE : a.down ? ACS_TTEE : ACS_HLINE;
+  if (a.down) return a.right ? ACS_ULCORNER : ACS_URCORNER;
+  return a.right ? ACS_LLCORNER : ACS_LRCORNER;
+}
+
+// Outside UTF-8 a box character comes from the terminal's line-drawing set
+// when it has one, and is an ASCII character of the same shape when not.
+wchar_t characterOf(unsigned char code, bool utf8, attr_t* attributes) {
+  if (utf8) return static_cast<wchar_t>(cp437ToUnicode(code));
+  const std::optional<BoxArms> arms = boxArmsOf(code);
+  if (!arms) return static_cast<wchar_t>(cp437ToAscii(code));
+  const chtype drawing = lineDrawingOf(*arms);
+  if (!(drawing & A_ALTCHARSET)) return static_cast<wchar_t>(asciiForBox(*arms));
+  *attributes |= A_ALTCHARSET;
+  return static_cast<wchar_t>(drawing & A_CHARTEXT);
+}
+
 // The cell as the library draws it.
 cchar_t glyphOf(const Cell& cell, bool utf8, bool sixteenColours, short blankPair) {
-  wchar_t text[2] = {0, 0};
-  text[0] = static_cast<wchar_t>(utf8 ? cp437ToUnicode(cell.character)
-                                      : static_cast<char32_t>(cp437ToAscii(cell.character)));
+  attr_t attributes = A_NORMAL;
+  wchar_t text[2] = {characterOf(cell.character, utf8, &attributes), 0};
+  const bool coloured = has_colors() && colourShown;
   cchar_t glyph;
   if (cell == TERMINAL_BLANK) {
-    setcchar(&glyph, text, A_NORMAL, has_colors() ? blankPair : short{0}, nullptr);
+    setcchar(&glyph, text, attributes, coloured ? blankPair : short{0}, nullptr);
     return glyph;
   }
   int colour = cell.colour & 15;
-  attr_t attributes = A_NORMAL;
   short pair;
   if (cell.background == 7 && colour == 0) {
     pair = REVERSE_PAIR;
@@ -106,9 +164,10 @@ cchar_t glyphOf(const Cell& cell, bool utf8, bool sixteenColours, short blankPai
     if (colour >= 8) attributes |= A_BOLD;
   }
   if (cell.colour & BLINK) attributes |= A_BLINK;
-  if (!has_colors()) {
+  if (!coloured) {
     pair = 0;
     if (cell.background == 7) attributes |= A_REVERSE;
+    if (colour >= 8) attributes |= A_BOLD;
   }
   setcchar(&glyph, text, attributes, pair, nullptr);
   return glyph;
@@ -119,6 +178,8 @@ cchar_t glyphOf(const Cell& cell, bool utf8, bool sixteenColours, short blankPai
 CursesTerminal::CursesTerminal() {
   setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  checkTerminalType();
+  checkStandardStreams();
   set_escdelay(ESCAPE_DELAY_MS);
   // newterm, unlike initscr, reports an unknown terminal type instead of
   // ending the program from inside the library.
@@ -126,12 +187,6 @@ CursesTerminal::CursesTerminal() {
   if (screen == nullptr) throw TerminalUnusable(unknownTerminalMessage());
   set_term(screen);
   active = 1;
-  if (!canPlaceCursor()) {
-    restore();
-    throw TerminalUnusable("this terminal (TERM=" + terminalType() +
-                           ") cannot place the cursor; please run Merivane in a "
-                           "full-screen terminal");
-  }
   // Ending signals and crashes alike give the terminal back before the
   // default action runs.
   for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
@@ -144,7 +199,8 @@ CursesTerminal::CursesTerminal() {
   // not others; the decoder takes them all, as the main keys they stand for.
   for (const std::string& sequence : keypadSequences()) define_key(sequence.c_str(), 0);
   curs_set(0);
-  if (has_colors()) {
+  colourShown = coloursWanted();
+  if (has_colors() && colourShown) {
     Palette palette = setUpColours();
     sixteenColours_ = palette.sixteenColours;
     blankPair_ = palette.blankPair;

@@ -1,0 +1,128 @@
+#include "app/config_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
+
+namespace mrv {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const char* const BLANKS = " \t\r";
+  const size_t first = text.find_first_not_of(BLANKS);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+struct BadLine {
+  std::string what;
+};
+
+// A printer is named as on the command line; a "pdf:" folder and a file may
+// begin with "~".
+std::string printerValue(const std::string& value, const std::string& home) {
+  if (value.empty()) throw BadLine{"printer needs a destination"};
+  if (std::string problem = printerProblem(value); !problem.empty())
+    throw BadLine{problem.substr(2)};  // the problem's words without the option's dashes
+  if (value.starts_with("pdf:")) return "pdf:" + expandHome(value.substr(4), home);
+  if (value == "lp" || value.starts_with("lp:")) return value;
+  return expandHome(value, home);
+}
+
+void take(ConfigFile& config, const std::string& key, const std::string& value, int line,
+          const std::string& home) {
+  if (key == "printer") {
+    config.printer = printerValue(value, home);
+  } else if (key == "paper") {
+    config.paper = paperNamed(value);
+    if (!config.paper) throw BadLine{"paper takes a4 or letter, not \"" + value + "\""};
+  } else if (key == "data") {
+    if (value.empty()) throw BadLine{"data needs a folder"};
+    config.data = expandHome(value, home);
+  } else if (key == "pdf-per-student") {
+    if (value != "yes" && value != "no")
+      throw BadLine{"pdf-per-student takes yes or no, not \"" + value + "\""};
+    config.pdfPerStudent = value == "yes";
+    config.pdfPerStudentLine = line;
+  } else {
+    throw BadLine{"unknown key \"" + key + "\""};
+  }
+}
+
+}  // namespace
+
+std::string expandHome(const std::string& path, const std::string& home) {
+  if (path == "~") return home;
+  if (path.starts_with("~/")) return home + path.substr(1);
+  return path;
+}
+
+ConfigReading parseConfigFile(const std::string& text, ConfigKeys keys, const std::string& home) {
+  ConfigReading reading;
+  int lineNumber = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = trimmed(text.substr(start, end - start));
+    start = end + 1;
+    ++lineNumber;
+    if (line.empty() || line[0] == '#') continue;
+    try {
+      const size_t equals = line.find('=');
+      if (equals == std::string::npos) throw BadLine{"not a line of the form key = value"};
+      const std::string key = trimmed(line.substr(0, equals));
+      if (keys == ConfigKeys::DataOnly && key != "data") continue;
+      take(reading.config, key, trimmed(line.substr(equals + 1)), lineNumber, home);
+    } catch (const BadLine& bad) {
+      reading.fault = "line " + std::to_string(lineNumber) + ": " + bad.what;
+      return reading;
+    }
+  }
+  return reading;
+}
+
+std::string configFaultMessage(const std::string& path, const std::string& fault) {
+  return "merivane: " + path + (fault.starts_with("line ") ? ", " : ": ") + fault;
+}
+
+Merge mergeConfigFile(const ConfigFile& config, CommandLine& line, std::string* fault) {
+  if (!line.printerGiven && config.printer) line.printer = *config.printer;
+  if (!line.paperGiven && config.paper) line.paper = *config.paper;
+  if (!line.pdfPerStudentGiven && config.pdfPerStudent) line.pdfPerStudent = *config.pdfPerStudent;
+  if (!line.pdfPerStudent || line.printer.starts_with("pdf:")) return Merge::Done;
+  if (line.pdfPerStudentGiven) {
+    *fault = "--pdf-per-student needs --printer pdf:DIR";
+    return Merge::WrongCommandLine;
+  }
+  // The file's choice gives way to a printer chosen on the command line.
+  if (line.printerGiven) {
+    line.pdfPerStudent = false;
+    return Merge::Done;
+  }
+  *fault = "line " + std::to_string(config.pdfPerStudentLine) +
+           ": pdf-per-student = yes needs printer = pdf:DIR";
+  return Merge::WrongConfigFile;
+}
+
+ConfigReading readConfigFile(const std::string& path, ConfigKeys keys, const std::string& home) {
+  // Far more than any config needs; a larger file is no config file.
+  constexpr std::uintmax_t LARGEST = 64 * 1024;
+  std::error_code error;
+  ConfigReading reading;
+  if (!std::filesystem::exists(path, error) && !error) return reading;
+  std::ifstream in(path, std::ios::binary);
+  const bool plain = std::filesystem::is_regular_file(path, error);
+  if (!plain || !in || std::filesystem::file_size(path, error) > LARGEST) {
+    reading.fault = plain && in ? "the file is too large" : "the file cannot be read";
+    return reading;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return parseConfigFile(text.str(), keys, home);
+}
+
+}  // namespace mrv

@@ -1,0 +1,92 @@
+#include "exchange/command_help.h"
+
+#include <map>
+
+namespace mrv {
+
+namespace {
+
+// Said of every command that works on the data files.
+const char DATA_RULE[] =
+    "  --data DIR       work on the data files in DIR; without it, those of the\n"
+    "                   current folder when it holds any, else the folder that\n"
+    "                   \"data =\" of merivane.conf names, else\n"
+    "                   $XDG_DATA_HOME/merivane (~/.local/share/merivane)\n"
+    "  --               ends the options: the words after it are plain words\n";
+
+struct Help {
+  std::string usage;
+  std::string rules;  // the arguments and rules, before DATA_RULE
+  std::string example;
+  bool onData = true;  // whether DATA_RULE applies
+};
+
+const std::map<std::string, Help> HELPS = {
+    {"import",
+     {"merivane import FILE.csv [--name CLASS] [--data DIR]",
+      "Makes a new class in the lowest free class slot from a class list saved\n"
+      "by a spreadsheet: CSV in UTF-8 with a \"name\" column, or \"first name\" and\n"
+      "\"last name\" columns, and at most 36 students. The class is named CLASS,\n"
+      "or after the file, and gets the one category GRADES weighted 100. A list\n"
+      "that cannot be taken is refused, naming the line and the reason, and\n"
+      "nothing is written.\n"
+      "  FILE.csv         the class list (after --, a name that begins with -)\n"
+      "  --name CLASS     the class's name, up to 20 characters\n",
+      "merivane import \"Math 7.csv\" --name \"Math 7\""}},
+    {"export",
+     {"merivane export [--class N] [--set M] [-o FILE] [--data DIR]",
+      "Writes report sets as CSV (UTF-8, CR LF, a header row), one row per\n"
+      "student with the grades and the averages of the printed page: every\n"
+      "complete and incomplete set, or those of class N and set M.\n"
+      "  --class N        only class N, 1 to 5\n"
+      "  --set M          only report set M, 1 to 8\n"
+      "  -o FILE          write FILE (replaced whole) instead of standard output;\n"
+      "                   -o - is standard output; a data file is refused\n",
+      "merivane export --class 2 -o \"math 7 grades.csv\""}},
+    {"archives",
+     {"merivane archives [--data DIR]",
+      "Lists the archives of the data files in archive/, newest first, with\n"
+      "the number of report sets and the class names of each. One is made\n"
+      "before \"Delete all\" erases anything, and one before a restore.\n",
+      "merivane archives"}},
+    {"restore",
+     {"merivane restore DIR [--data DIR]",
+      "Puts an archive's files back. Every file of the archive is read first;\n"
+      "when one is missing or damaged nothing changes. Otherwise the current\n"
+      "files are archived first, then replaced.\n"
+      "  DIR              the archive's folder, or its name as merivane archives\n"
+      "                   lists it\n",
+      "merivane restore \"2026-06-20 15.42.07\""}},
+    {"check",
+     {"merivane check [--data DIR]",
+      "Reads all 46 data files and prints one line for each damaged or missing\n"
+      "one, naming the file, the item and the reason. Changes nothing; exits 1\n"
+      "when any file cannot be read.\n",
+      "merivane check"}},
+    {"init",
+     {"merivane init [--data DIR]",
+      "Makes a new installation: the settings file with 28 standard comments,\n"
+      "the five class files and the forty report files, all free. Refuses,\n"
+      "naming them, when any data file is there already. The same as --init.\n"
+      "  --data DIR       make it in DIR (made if need be); without it, in the\n"
+      "                   current folder\n",
+      "merivane init --data ~/school", false}},
+    {"help",
+     {"merivane help [COMMAND]",
+      "Shows the program's usage, options and commands; with COMMAND, the whole\n"
+      "usage of that command, as merivane COMMAND --help does. The same as\n"
+      "--help.\n",
+      "merivane help export", false}},
+};
+
+}  // namespace
+
+std::optional<std::string> commandHelp(const std::string& command) {
+  auto found = HELPS.find(command);
+  if (found == HELPS.end()) return std::nullopt;
+  const Help& help = found->second;
+  return "Usage: " + help.usage + "\n\n" + help.rules + (help.onData ? DATA_RULE : "") +
+         "\nExample:\n  " + help.example + "\n";
+}
+
+}  // namespace mrv
