@@ -56,15 +56,17 @@ if command -v pdfinfo >/dev/null; then
   pdfinfo "$pdf" | grep -qE '^Pages: +2$' || fail "the PDF does not have 2 pages"
 fi
 
-# Without the module. Before any terminal is set up, so no tmux is needed.
+# Without the module: refused at start, in words, before the screen is
+# taken over.
 rm "$prefix/$(cd "$prefix" && find . -name printing.so)" || fail "the installed module not found"
 for destination in "pdf:$work/pdfs" lp lp:Office; do
-  (cd "$work/data" && "$binary" --printer "$destination" </dev/null >"$work/out" 2>"$work/err")
-  status=$?
-  [ "$status" = 2 ] || fail "--printer $destination without the module: status $status"
-  grep -qF "merivane: printing to $destination needs the printing module, which cannot be loaded: " \
-    "$work/err" || fail "--printer $destination without the module: $(cat "$work/err")"
-  [ -s "$work/out" ] && fail "--printer $destination wrote to standard output"
+  start "$work/data" --printer "$destination"
+  wait_for_exit
+  [ "$(cat "$work/status")" = "exit=2" ] ||
+    fail "--printer $destination without the module: $(cat "$work/status")"
+  tmux_ capture-pane -p -J -t t | tr -d '\n' |
+    grep -qF "merivane: printing to $destination needs the printing module, which cannot be loaded: " ||
+    fail "--printer $destination without the module: no message"
 done
 start "$work/data" --printer out.txt
 type_date
