@@ -23,15 +23,21 @@ struct Loaded {
 };
 
 Loaded load() {
-  const std::string path =
-      printModulePath(realPath("/proc/self/exe"), MERIVANE_BUILD_FOLDER, MERIVANE_PRINT_MODULE_FOLDER);
+  const std::string path = printModulePath(realPath("/proc/self/exe"), MERIVANE_BUILD_FOLDER,
+                                           MERIVANE_PRINT_MODULE_FOLDER);
   // Resolved at once, so that a missing library is told now and not at the
   // first page.
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return {nullptr, dlerror()};
-  auto entry = reinterpret_cast<const PrintModule* (*)()>(
-      dlsym(handle, MERIVANE_PRINT_MODULE_ENTRY));
-  const PrintModule* module = entry == nullptr ? nullptr : entry();
+  if (handle == nullptr) {
+    const char* reason = dlerror();
+    return {nullptr, reason != nullptr ? reason : path + ": cannot be opened"};
+  }
+  // Never closed: the ports it makes live as long as the program.
+  auto entry =
+      reinterpret_cast<const PrintModule* (*)()>(dlsym(handle, MERIVANE_PRINT_MODULE_ENTRY));
+  if (entry == nullptr) return {nullptr, path + " is not merivane's printing module"};
+  const PrintModule* module = entry();
+  // The interface comes first, so that the rest is read only when it fits.
   if (module == nullptr || module->interfaceVersion != PRINT_MODULE_INTERFACE ||
       std::strcmp(module->programVersion, MERIVANE_VERSION) != 0)
     return {nullptr, path + " belongs to another version of merivane"};
