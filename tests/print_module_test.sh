@@ -49,6 +49,7 @@ mapped | grep -q '/libcairo' || fail "cairo was not loaded with the module"
 to_class_run
 tmux_ send-keys -t t " "
 wait_for "Print All Class Reports"
+[ "$(mapped | grep '/printing\.so$')" = "$module" ] || fail "the module did not stay loaded"
 leave_from_report_menu
 pdf="$work/pdfs/Math 7 Jan 5,1994 reports.pdf"
 [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || fail "no PDF: $(ls -A "$work/pdfs" 2>&1)"
