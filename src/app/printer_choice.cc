@@ -1,9 +1,9 @@
 #include "app/printer_choice.h"
 
+#include <stdexcept>
+
 #include "printers/file_printer.h"
-#include "printers/lp_printer.h"
-#include "printers/pdf_document.h"
-#include "printers/pdf_printer.h"
+#include "printers/print_module_loader.h"
 
 namespace mrv {
 
@@ -20,8 +20,24 @@ bool isQueue(const std::string& destination) {
   return destination == "lp" || startsWith(destination, "lp:");
 }
 
+bool isPdf(const std::string& destination) { return startsWith(destination, "pdf:"); }
+
 std::string queueOf(const std::string& destination) {
   return destination == "lp" ? "" : destination.substr(3);
+}
+
+// The module for a destination that needs it; the reason in words when it
+// cannot be loaded.
+const PrintModule* moduleFor(const std::string& destination, std::string& problem) {
+  const PrintModule* module = printModule(problem);
+  if (module == nullptr)
+    problem = "printing to " + destination + " needs the printing module, which cannot be loaded: " +
+              problem;
+  return module;
+}
+
+bool needsPrintModule(const std::string& destination) {
+  return isQueue(destination) || isPdf(destination);
 }
 
 }  // namespace
@@ -29,17 +45,22 @@ std::string queueOf(const std::string& destination) {
 // "lp" is the default print queue, "lp:NAME" a named one, "pdf:DIR" a
 // directory of PDF files; anything else is a file that printing appends to.
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, Paper paper) {
-  if (isQueue(destination))
-    return std::make_unique<LpPrinter>(queueOf(destination), paper, CREATOR);
-  if (startsWith(destination, "pdf:"))
-    return std::make_unique<PdfPrinter>(destination.substr(4), paper, CREATOR);
-  return std::make_unique<FilePrinter>(destination);
+  if (!needsPrintModule(destination)) return std::make_unique<FilePrinter>(destination);
+  std::string problem;
+  const PrintModule* module = moduleFor(destination, problem);
+  // destinationProblem() has told this before the screen was taken over.
+  if (module == nullptr) throw std::runtime_error(problem);
+  if (isQueue(destination)) return module->makeQueuePort({queueOf(destination), paper, CREATOR});
+  return module->makePdfPort({destination.substr(4), paper, CREATOR});
 }
 
 std::string destinationProblem(const std::string& destination) {
-  if (!isQueue(destination) && !startsWith(destination, "pdf:")) return "";
-  if (std::string font = pdfFontProblem(); !font.empty()) return font;
-  return isQueue(destination) ? printQueueProblem(queueOf(destination)) : "";
+  if (!needsPrintModule(destination)) return "";
+  std::string problem;
+  const PrintModule* module = moduleFor(destination, problem);
+  if (module == nullptr) return problem;
+  if (std::string font = module->fontProblem(); !font.empty()) return font;
+  return isQueue(destination) ? module->queueProblem(queueOf(destination)) : "";
 }
 
 }  // namespace mrv

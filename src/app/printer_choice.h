@@ -1,4 +1,5 @@
-// Turns the --printer destination into a printer port.
+// Turns the --printer destination into a printer port. PDF files and print
+// queues are printed through the printing module, loaded only for them.
 #pragma once
 
 #include <memory>
@@ -14,7 +15,8 @@ std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination,
 
 // Empty when printing to `destination` can work; otherwise why not, in
 // lines for standard error. Checked before the screen is taken over, so
-// that a wrong queue is told at once and not at the first page.
+// that a wrong queue or a missing printing module is told at once and not
+// at the first page. Loads the module, which then stays for the run.
 std::string destinationProblem(const std::string& destination);
 
 }  // namespace mrv
