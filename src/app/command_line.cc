@@ -52,6 +52,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       line.printer = arguments[++i];
     } else if (a.rfind("--printer=", 0) == 0 && a.size() > 10) {
       line.printer = a.substr(10);
+    } else if (a == "--pdf-per-student") {
+      line.pdfPerStudent = true;
     } else if (a == "--paper" && i + 1 < arguments.size() && paperNamed(arguments[i + 1])) {
       line.paper = *paperNamed(arguments[++i]);
     } else if (a.rfind("--paper=", 0) == 0 && paperNamed(a.substr(8))) {
@@ -62,6 +64,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       if (a == "--paper" || a.rfind("--paper=", 0) == 0) line.error = "--paper takes a4 or letter";
       return line;
     }
+  }
+  if (line.pdfPerStudent && line.printer.rfind("pdf:", 0) != 0) {
+    line.action = CommandLine::Action::Wrong;
+    line.error = "--pdf-per-student needs --printer pdf:DIR";
   }
   if (std::string problem = printerProblem(line.printer); !problem.empty()) {
     line.action = CommandLine::Action::Wrong;

@@ -30,6 +30,8 @@ const char HELP[] =
     "                   each print run, lp for the default print queue, or\n"
     "                   lp:QUEUE for a named one\n"
     "  --paper SIZE     a4 (the default) or letter, for PDF files and queues\n"
+    "  --pdf-per-student  with pdf:DIR, a PDF file for each student's page of\n"
+    "                   a class run, named with the student\n"
     "  --init           make a new installation in the current directory\n"
     "  -h, --help       show this text\n"
     "  --version        show the version\n";
@@ -39,7 +41,8 @@ int run(const mrv::CommandLine& line) {
   // What a save cut short by a crash left behind; the data files themselves
   // are whole either way.
   disk.removeStaleAsideFiles(mrv::dataFileNames());
-  std::unique_ptr<mrv::PrinterPort> port = mrv::makePrinterPort(line.printer, line.paper);
+  std::unique_ptr<mrv::PrinterPort> port =
+      mrv::makePrinterPort(line.printer, line.paper, line.pdfPerStudent);
   std::string stopMessage;
   int status = 0;
   {

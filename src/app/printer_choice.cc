@@ -28,11 +28,12 @@ std::string queueOf(const std::string& destination) {
 
 // "lp" is the default print queue, "lp:NAME" a named one, "pdf:DIR" a
 // directory of PDF files; anything else is a file that printing appends to.
-std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, Paper paper) {
+std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, Paper paper,
+                                             bool pdfPerStudent) {
   if (isQueue(destination))
     return std::make_unique<LpPrinter>(queueOf(destination), paper, CREATOR);
   if (startsWith(destination, "pdf:"))
-    return std::make_unique<PdfPrinter>(destination.substr(4), paper, CREATOR);
+    return std::make_unique<PdfPrinter>(destination.substr(4), paper, CREATOR, pdfPerStudent);
   return std::make_unique<FilePrinter>(destination);
 }
 

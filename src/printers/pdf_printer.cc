@@ -1,9 +1,11 @@
 #include "printers/pdf_printer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -48,37 +50,37 @@ bool nameWithoutReplacing(const std::string& aside, const std::string& target) {
   return true;
 }
 
-// The file as a new file named `name`.pdf in `directory`, or `name` (2).pdf,
-// (3) and so on when that is taken.
-int writeNewFile(const std::string& directory, const std::string& name, const std::string& bytes) {
-  std::error_code ignored;
-  std::filesystem::create_directories(directory, ignored);
-  std::string aside = directory + "/." + name + ".XXXXXX";
-  int fd = mkostemp(aside.data(), O_CLOEXEC);
-  if (fd < 0) return faultFor(errno);
-  // Made as any new file of the user's would be, not private to the program.
-  const mode_t mask = umask(0);
-  umask(mask);
-  int error = 0;
-  if (fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, bytes) || fsync(fd) != 0)
-    error = faultFor(errno);
-  if (close(fd) != 0 && error == 0) error = faultFor(errno);
-  for (int number = 1; error == 0; ++number) {
-    const std::string target =
-        directory + "/" + name + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".pdf";
-    if (nameWithoutReplacing(aside, target)) break;
-    if (errno != EEXIST || number == MOST_NUMBERS) error = faultFor(errno);
+constexpr std::string_view ASIDE_MARK = ".merivane-";
+constexpr size_t ASIDE_RANDOM = 6;  // mkostemp's XXXXXX
+
+bool isAsideName(std::string_view name) {
+  if (name.size() < 2 + ASIDE_MARK.size() + ASIDE_RANDOM || name[0] != '.') return false;
+  const size_t mark = name.size() - ASIDE_RANDOM - ASIDE_MARK.size();
+  if (name.substr(mark, ASIDE_MARK.size()) != ASIDE_MARK) return false;
+  for (char c : name.substr(name.size() - ASIDE_RANDOM))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// A new aside file ".<name>.merivane-XXXXXX" in `directory`, locked, so that
+// a start that clears abandoned ones leaves it alone. One that such a start
+// removed between its making and the lock is made again.
+int makeLockedAside(const std::string& directory, const std::string& name, std::string& aside) {
+  for (;;) {
+    aside = directory + "/." + name + std::string(ASIDE_MARK) + std::string(ASIDE_RANDOM, 'X');
+    int fd = mkostemp(aside.data(), O_CLOEXEC);
+    if (fd < 0) return fd;
+    struct stat status;
+    if (flock(fd, LOCK_EX) == 0 && fstat(fd, &status) == 0 && status.st_nlink > 0) return fd;
+    close(fd);
   }
-  if (error != 0) {
-    unlink(aside.c_str());
-    return error;
-  }
+}
+
+void syncDirectory(const std::string& directory) {
   int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directoryFd >= 0) {
-    fsync(directoryFd);
-    close(directoryFd);
-  }
-  return 0;
+  if (directoryFd < 0) return;
+  fsync(directoryFd);
+  close(directoryFd);
 }
 
 }  // namespace
@@ -104,13 +106,142 @@ std::string PdfPrinter::fileNameFor(const std::string& title) {
   return name;
 }
 
-int PdfPrinter::endJob(const std::string& title) {
-  if (pending_.empty()) return 0;
+PdfPrinter::PdfPrinter(std::string directory, Paper paper, std::string creator,
+                       bool filePerStudent)
+    : directory_(std::move(directory)),
+      paper_(paper),
+      creator_(std::move(creator)),
+      filePerStudent_(filePerStudent) {
+  removeAbandonedPdfFiles(directory_);
+}
+
+PdfPrinter::~PdfPrinter() { dropUnnamed(); }
+
+PdfPrinter::Document PdfPrinter::documentUpTo(size_t end, const std::string& title) {
+  Document document;
+  document.end = end;
+  document.title = title;
+  return document;
+}
+
+void PdfPrinter::endDocument(const std::string& title) {
+  const size_t start = documents_.empty() ? 0 : documents_.back().end;
+  if (filePerStudent_ && pending_.size() > start) documents_.push_back(documentUpTo(pending_.size(), title));
+}
+
+int PdfPrinter::writeAside(Document& document, size_t start) {
   std::string pdf;
-  if (int error = makePdf(pending_, {title, creator_}, paper_, pdf)) return error;
-  if (int error = writeNewFile(directory_, fileNameFor(title), pdf)) return error;
+  const std::string_view text = std::string_view(pending_).substr(start, document.end - start);
+  if (int error = makePdf(text, {document.title, creator_}, paper_, pdf, &document.sheets))
+    return error;
+  std::error_code ignored;
+  std::filesystem::create_directories(directory_, ignored);
+  const int fd = makeLockedAside(directory_, fileNameFor(document.title), document.aside);
+  if (fd < 0) return faultFor(errno);
+  document.fd = fd;
+  // Made as any new file of the user's would be, not private to the program.
+  const mode_t mask = umask(0);
+  umask(mask);
+  if (fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, pdf) || fsync(fd) != 0) {
+    const int error = faultFor(errno);
+    unlink(document.aside.c_str());
+    close(fd);
+    document.fd = -1;
+    return error;
+  }
+  return 0;
+}
+
+// As `name`.pdf in the directory, or `name` (2).pdf, (3) and so on when
+// that is taken. The lock goes once the name is there.
+int PdfPrinter::giveName(Document& document) {
+  const std::string name = fileNameFor(document.title);
+  for (int number = 1;; ++number) {
+    const std::string file =
+        name + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".pdf";
+    if (nameWithoutReplacing(document.aside, directory_ + "/" + file)) {
+      document.name = file;
+      close(document.fd);
+      document.fd = -1;
+      return 0;
+    }
+    if (errno != EEXIST || number == MOST_NUMBERS) return faultFor(errno);
+  }
+}
+
+int PdfPrinter::endJob(const std::string& title) {
+  const size_t documented = documents_.empty() ? 0 : documents_.back().end;
+  if (pending_.size() > documented) documents_.push_back(documentUpTo(pending_.size(), title));
+  if (documents_.empty()) {
+    lastRun_ = PrintedRun{};
+    return 0;
+  }
+  // Every document is written before any is named: a fault on the way
+  // leaves none of the run under its name.
+  for (size_t i = 0; i < documents_.size(); ++i) {
+    Document& document = documents_[i];
+    if (!document.name.empty() || document.fd >= 0) continue;
+    if (int error = writeAside(document, i == 0 ? 0 : documents_[i - 1].end)) return error;
+  }
+  for (Document& document : documents_) {
+    if (!document.name.empty()) continue;
+    if (int error = giveName(document)) {
+      syncDirectory(directory_);
+      return error;
+    }
+  }
+  syncDirectory(directory_);
+  lastRun_ = namedSoFar();
+  documents_.clear();
   pending_.clear();
   return 0;
+}
+
+PrintedRun PdfPrinter::namedSoFar() const {
+  PrintedRun run;
+  for (const Document& document : documents_) {
+    if (document.name.empty()) continue;
+    run.kind = PrintedRun::Kind::PdfFiles;
+    run.pages += document.sheets;
+    ++run.files;
+    run.place = run.files == 1 ? document.name : directory_;
+  }
+  return run;
+}
+
+void PdfPrinter::dropUnnamed() {
+  for (Document& document : documents_) {
+    if (document.fd < 0) continue;
+    unlink(document.aside.c_str());
+    close(document.fd);
+    document.fd = -1;
+  }
+}
+
+void PdfPrinter::abandonJob() {
+  dropUnnamed();
+  lastRun_ = namedSoFar();
+  lastRun_.givenUp = true;
+  documents_.clear();
+  SpoolingPort::abandonJob();
+}
+
+// Only a file whose lock can be had is abandoned: the lock of a running
+// writer holds until its file has its name.
+void removeAbandonedPdfFiles(const std::string& directory) {
+  std::error_code error;
+  std::filesystem::directory_iterator entry(directory, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!isAsideName(name)) continue;
+    const std::string path = entry->path().string();
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat status;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+      unlink(path.c_str());
+    close(fd);
+  }
 }
 
 }  // namespace mrv
