@@ -18,15 +18,6 @@ done
 mkdir "$work/data"
 make_print_data "$work/data"
 
-# Waits until row 25 of the pane reads TEXT (and nothing after it).
-wait_for_row25() {
-  for _ in $(seq 100); do
-    [ "$(tmux_ capture-pane -p -t t | sed -n 25p | sed 's/ *$//')" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "row 25 never read: $1"
-}
-
 # print_class NOTICE ARGS...: a whole-class run of class 1 with these
 # options, after which row 25 of the report menu reads NOTICE.
 print_class() {
