@@ -360,7 +360,8 @@ TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAside
     }
     const std::map<std::string, std::string> found = pdfFiles(pdfs);
     named += !found.empty();
-    for (const auto& [name, bytes] : found) EXPECT_TRUE(isWholePdf(bytes)) << name << ", kill " << kill;
+    for (const auto& [name, bytes] : found)
+      EXPECT_TRUE(isWholePdf(bytes)) << name << ", kill " << kill;
     if (!asideFiles(pdfs).empty()) {
       ++leftAside;
       PtyProgram next(data_, arguments);

@@ -71,7 +71,9 @@ int makeLockedAside(const std::string& directory, const std::string& name, std::
     int fd = mkostemp(aside.data(), O_CLOEXEC);
     if (fd < 0) return fd;
     struct stat status;
-    if (flock(fd, LOCK_EX) == 0 && fstat(fd, &status) == 0 && status.st_nlink > 0) return fd;
+    const bool locked = flock(fd, LOCK_EX) == 0 && fstat(fd, &status) == 0;
+    if (locked && status.st_nlink > 0) return fd;
+    if (!locked) unlink(aside.c_str());
     close(fd);
   }
 }
@@ -126,7 +128,8 @@ PdfPrinter::Document PdfPrinter::documentUpTo(size_t end, const std::string& tit
 
 void PdfPrinter::endDocument(const std::string& title) {
   const size_t start = documents_.empty() ? 0 : documents_.back().end;
-  if (filePerStudent_ && pending_.size() > start) documents_.push_back(documentUpTo(pending_.size(), title));
+  if (filePerStudent_ && pending_.size() > start)
+    documents_.push_back(documentUpTo(pending_.size(), title));
 }
 
 int PdfPrinter::writeAside(Document& document, size_t start) {

@@ -221,8 +221,9 @@ TEST_F(PdfFiles, ARetryNamesOnlyTheFilesNotYetNamed) {
 TEST_F(PdfFiles, AsideFilesOfAKilledRunAreRemovedAndThoseOfARunningOneKept) {
   const std::string abandoned = root_ + "/.Math reports.merivane-a1B2c3";
   const std::string held = root_ + "/.Math summary.merivane-Zz9y8X";
-  std::vector<std::string> others = {root_ + "/.Math.merivane-short", root_ + "/Math.merivane-a1B2c3",
-                                     root_ + "/.Math reports.a1B2c3", root_ + "/notes.pdf"};
+  const std::vector<std::string> others = {
+      root_ + "/.Math.merivane-short", root_ + "/Math.merivane-a1B2c3",
+      root_ + "/.Math reports.a1B2c3", root_ + "/notes.pdf"};
   for (const std::string& path : others) std::ofstream(path) << "kept";
   std::ofstream(abandoned) << "half a PDF";
   std::ofstream(held) << "being written";

@@ -36,7 +36,8 @@ TEST(RunNotice, SaysWhereEachKindOfRunWent) {
       {runOf(K::PdfFiles, 5, file, 1), "Printed 5 pages to Math 7 Dec 21,2026 reports.pdf"},
       {runOf(K::PdfFiles, 1, "Math 7 Dec 21,2026 Zo\xc3\xab M\xc3\xbcller.pdf", 1),
        "Printed 1 page to Math 7 Dec 21,2026 Zo\x89 M\x81ller.pdf"},  // in code page 437
-      {runOf(K::PdfFiles, 36, "/home/t/Reports", 36), "Printed 36 pages to 36 files in /home/t/Reports"},
+      {runOf(K::PdfFiles, 36, "/home/t/Reports", 36),
+       "Printed 36 pages to 36 files in /home/t/Reports"},
       {runOf(K::QueueJob, 5, "MerivanePDF", 0, 12), "Sent 5 pages to MerivanePDF as job 12"},
       {runOf(K::AppendedFile, 5, "printout.txt"), "Added 5 pages to printout.txt"},
       {runOf(K::AppendedFile, 1, "/data/printout.txt"), "Added 1 page to /data/printout.txt"},

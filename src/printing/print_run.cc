@@ -8,7 +8,8 @@ std::string printJobTitle(const ProgramState& state, PrintRun run, int student) 
   const std::string& date = state.reportSet.reportDate;
   switch (run) {
     case PrintRun::OneStudent:
-      return state.classRecord.className + " " + date + " " + state.classRecord.studentName[student];
+      return state.classRecord.className + " " + date + " " +
+             state.classRecord.studentName[student];
     case PrintRun::Summary:
       return state.classRecord.className + " " + date + " summary";
     case PrintRun::QuickReport:

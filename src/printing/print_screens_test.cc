@@ -162,7 +162,8 @@ TEST(StudentChoice, PrintsOnePageAndAsksForAnother) {
   TestRig& rig = p.rig;
   EXPECT_TRUE(p.printed("Student 3"));
   EXPECT_EQ(rig.printerPort.formFeeds(), 1);
-  EXPECT_EQ(rig.printerPort.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993 Student 3"});
+  EXPECT_EQ(rig.printerPort.jobTitles,
+            std::vector<std::string>{"Science 7B Dec 17,1993 Student 3"});
   EXPECT_EQ(rig.text(1, 3, 12), " 1  Student ");  // the list stays
   EXPECT_EQ(rig.text(22, 20, 33), "Print another (Y/N) ?            ");
   EXPECT_EQ(rig.screen().cursorColumn, 44);
