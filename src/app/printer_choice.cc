@@ -1,5 +1,6 @@
 #include "app/printer_choice.h"
 
+#include "printers/aside_pdf_files.h"
 #include "printers/file_printer.h"
 #include "printers/lp_printer.h"
 #include "printers/pdf_document.h"
@@ -32,8 +33,12 @@ std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, Pap
                                              bool pdfPerStudent) {
   if (isQueue(destination))
     return std::make_unique<LpPrinter>(queueOf(destination), paper, CREATOR);
-  if (startsWith(destination, "pdf:"))
+  if (startsWith(destination, "pdf:")) {
+    // What a killed run left in the folder goes at the start, before any
+    // printing; what a running copy is writing stays.
+    removeAbandonedPdfFiles(destination.substr(4));
     return std::make_unique<PdfPrinter>(destination.substr(4), paper, CREATOR, pdfPerStudent);
+  }
   return std::make_unique<FilePrinter>(destination);
 }
 

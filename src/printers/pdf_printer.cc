@@ -1,15 +1,14 @@
 #include "printers/pdf_printer.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
+#include "printers/aside_pdf_files.h"
 #include "printers/pdf_document.h"
 #include "storage/error_handler.h"
 
@@ -50,34 +49,6 @@ bool nameWithoutReplacing(const std::string& aside, const std::string& target) {
   return true;
 }
 
-constexpr std::string_view ASIDE_MARK = ".merivane-";
-constexpr size_t ASIDE_RANDOM = 6;  // mkostemp's XXXXXX
-
-bool isAsideName(std::string_view name) {
-  if (name.size() < 2 + ASIDE_MARK.size() + ASIDE_RANDOM || name[0] != '.') return false;
-  const size_t mark = name.size() - ASIDE_RANDOM - ASIDE_MARK.size();
-  if (name.substr(mark, ASIDE_MARK.size()) != ASIDE_MARK) return false;
-  for (char c : name.substr(name.size() - ASIDE_RANDOM))
-    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-// A new aside file ".<name>.merivane-XXXXXX" in `directory`, locked, so that
-// a start that clears abandoned ones leaves it alone. One that such a start
-// removed between its making and the lock is made again.
-int makeLockedAside(const std::string& directory, const std::string& name, std::string& aside) {
-  for (;;) {
-    aside = directory + "/." + name + std::string(ASIDE_MARK) + std::string(ASIDE_RANDOM, 'X');
-    int fd = mkostemp(aside.data(), O_CLOEXEC);
-    if (fd < 0) return fd;
-    struct stat status;
-    const bool locked = flock(fd, LOCK_EX) == 0 && fstat(fd, &status) == 0;
-    if (locked && status.st_nlink > 0) return fd;
-    if (!locked) unlink(aside.c_str());
-    close(fd);
-  }
-}
-
 void syncDirectory(const std::string& directory) {
   int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directoryFd < 0) return;
@@ -113,9 +84,7 @@ PdfPrinter::PdfPrinter(std::string directory, Paper paper, std::string creator,
     : directory_(std::move(directory)),
       paper_(paper),
       creator_(std::move(creator)),
-      filePerStudent_(filePerStudent) {
-  removeAbandonedPdfFiles(directory_);
-}
+      filePerStudent_(filePerStudent) {}
 
 PdfPrinter::~PdfPrinter() { dropUnnamed(); }
 
@@ -139,7 +108,7 @@ int PdfPrinter::writeAside(Document& document, size_t start) {
     return error;
   std::error_code ignored;
   std::filesystem::create_directories(directory_, ignored);
-  const int fd = makeLockedAside(directory_, fileNameFor(document.title), document.aside);
+  const int fd = makeLockedAsidePdf(directory_, fileNameFor(document.title), document.aside);
   if (fd < 0) return faultFor(errno);
   document.fd = fd;
   // Made as any new file of the user's would be, not private to the program.
@@ -227,24 +196,6 @@ void PdfPrinter::abandonJob() {
   lastRun_.givenUp = true;
   documents_.clear();
   SpoolingPort::abandonJob();
-}
-
-// Only a file whose lock can be had is abandoned: the lock of a running
-// writer holds until its file has its name.
-void removeAbandonedPdfFiles(const std::string& directory) {
-  std::error_code error;
-  std::filesystem::directory_iterator entry(directory, error);
-  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (!isAsideName(name)) continue;
-    const std::string path = entry->path().string();
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat status;
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
-      unlink(path.c_str());
-    close(fd);
-  }
 }
 
 }  // namespace mrv

@@ -15,8 +15,7 @@ class PdfPrinter : public SpoolingPort {
  public:
   // `directory` is made when missing; `creator` names the program and its
   // version in every document. With `filePerStudent`, each student's pages
-  // of a class run become a file of their own. Files a killed run left
-  // aside in `directory` are removed, those of a running copy kept.
+  // of a class run become a file of their own.
   PdfPrinter(std::string directory, Paper paper, std::string creator, bool filePerStudent = false);
   ~PdfPrinter() override;
   PdfPrinter(const PdfPrinter&) = delete;
@@ -61,9 +60,5 @@ class PdfPrinter : public SpoolingPort {
   std::vector<Document> documents_;
   PrintedRun lastRun_;
 };
-
-// Removes the files that a PDF printer writes aside in `directory`
-// (".<name>.merivane-XXXXXX") when no running writer holds them.
-void removeAbandonedPdfFiles(const std::string& directory);
 
 }  // namespace mrv

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 
+#include "printers/aside_pdf_files.h"
 #include "printers/pdf_document.h"
 #include "printers/printed_sheets.h"
 #include "storage/error_handler.h"
@@ -214,31 +215,6 @@ TEST_F(PdfFiles, ARetryNamesOnlyTheFilesNotYetNamed) {
   EXPECT_TRUE(printer.lastRun().givenUp);
   EXPECT_EQ(printer.lastRun().files, 1);
   EXPECT_EQ(printer.lastRun().place, "Math Dee.pdf");
-}
-
-// A file written aside is ".<name>.merivane-XXXXXX", locked by its writer.
-// A new printer removes those whose lock it can take, and nothing else.
-TEST_F(PdfFiles, AsideFilesOfAKilledRunAreRemovedAndThoseOfARunningOneKept) {
-  const std::string abandoned = root_ + "/.Math reports.merivane-a1B2c3";
-  const std::string held = root_ + "/.Math summary.merivane-Zz9y8X";
-  const std::vector<std::string> others = {
-      root_ + "/.Math.merivane-short", root_ + "/Math.merivane-a1B2c3",
-      root_ + "/.Math reports.a1B2c3", root_ + "/notes.pdf"};
-  for (const std::string& path : others) std::ofstream(path) << "kept";
-  std::ofstream(abandoned) << "half a PDF";
-  std::ofstream(held) << "being written";
-  const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(flock(holder, LOCK_EX), 0);
-  fs::create_directory(root_ + "/.Folder.merivane-abcdef");
-
-  PdfPrinter printer(root_, Paper::A4, "Merivane test");
-  EXPECT_FALSE(fs::exists(abandoned));
-  EXPECT_TRUE(fs::exists(held));
-  for (const std::string& path : others) EXPECT_TRUE(fs::exists(path)) << path;
-  EXPECT_TRUE(fs::exists(root_ + "/.Folder.merivane-abcdef"));
-  close(holder);
-  PdfPrinter next(root_, Paper::A4, "Merivane test");
-  EXPECT_FALSE(fs::exists(held));
 }
 
 }  // namespace
