@@ -4,7 +4,8 @@
 # the report date and the kind of run. A queue that does not exist is
 # refused at start-up; at a queue that refuses jobs the print system's
 # reason is shown and Escape gives the run up, and once the queue takes jobs
-# again a key sends the job, once. Needs a running scheduler and a cups-pdf
+# again a key sends the job, once. After each run the bottom row names the
+# queue and the job, or says that the run was given up. Needs a running scheduler and a cups-pdf
 # queue named by MERIVANE_CUPS_QUEUE; without them it is skipped (exit 77).
 set -u
 binary="$1"
@@ -27,7 +28,12 @@ start "$work" --printer "lp:$queue"
 to_class_run
 tmux_ send-keys -t t " "
 wait_for "Print All Class Reports"
+wait_for " as job "
+notice="$(tmux_ capture-pane -p -t t | sed -n 25p | sed 's/ *$//')"
+[[ "$notice" =~ ^"Sent 2 pages to $queue as job "([0-9]+)$ ]] || fail "row 25: $notice"
+job="${BASH_REMATCH[1]}"
 leave_from_report_menu
+lpstat -W all -o "$queue" | grep -q "^$queue-$job " || fail "the print system has no job $queue-$job"
 
 # The job goes through the scheduler and the PDF back end.
 pdf=""
@@ -73,6 +79,7 @@ wait_for "        Please check printer/paper. Hit any key to continue"
 wait_for "Destination \"$refusing\" is not accepting jobs."
 tmux_ send-keys -t t Escape
 wait_for "Print All Class Reports"
+wait_for_row25 "Printing was given up; nothing was printed"
 tmux_ capture-pane -p -t t | grep -qF "not accepting jobs" && fail "the reason stayed after Escape"
 # The run given up is not sent when the queue takes jobs again.
 cupsaccept "$refusing" || fail "cupsaccept"
@@ -86,6 +93,9 @@ wait_for "not accepting jobs."
 cupsaccept "$refusing" || fail "cupsaccept"
 tmux_ send-keys -t t "k"
 wait_for "Print All Class Reports"
+wait_for " as job "
+tmux_ capture-pane -p -t t | sed -n 25p | grep -qE "^Sent 2 pages to $refusing as job [0-9]+ *$" ||
+  fail "row 25 after the retry: $(tmux_ capture-pane -p -t t | sed -n 25p)"
 leave_from_report_menu
 sleep 0.5
 [ "$(jobs_of)" = 1 ] || fail "expected one job after the retry, found $(jobs_of)"

@@ -3,7 +3,10 @@
 # back with the PDF tools: page count, paper, title and creator; the words
 # of every page on the same lines and at the same columns as the file
 # destination prints them, inside margins of 15 mm; a second run beside the
-# first; and a directory that cannot be written, given up with Escape.
+# first; a directory that cannot be written, given up with Escape; a file
+# for each student, and a single student's page, named with the student;
+# files a killed run left aside, removed at the next start unless another
+# copy holds them. After every run the bottom row says where it went.
 set -u
 binary="$1"
 work="$(mktemp -d /tmp/merivane-pdf-XXXXXX)"
@@ -15,12 +18,16 @@ done
 mkdir "$work/data"
 make_print_data "$work/data"
 
-# print_class ARGS...: a whole-class run of class 1 with these options.
+# print_class NOTICE ARGS...: a whole-class run of class 1 with these
+# options, after which row 25 of the report menu reads NOTICE.
 print_class() {
+  local notice="$1"
+  shift
   start "$work/data" "$@"
   to_class_run
   tmux_ send-keys -t t " "
   wait_for "Print All Class Reports"
+  wait_for_row25 "$notice"
   leave_from_report_menu
 }
 
@@ -89,7 +96,7 @@ pdf_pages() {
 words_of() { tr '\f' '\n' | sed 's/^ *//; s/ *$//; s/  */ /g' | grep -v '^$'; }
 
 # What the file destination prints for the run.
-print_class --printer printout.txt
+print_class "Added 2 pages to printout.txt" --printer printout.txt
 file_pages "$work/data/printout.txt" > "$work/expected"
 grep -qF "STUDENT :  Renée Lee" "$work/expected" || fail "the accented letter is not in the printed text"
 [ "$(grep -c '^=== page' "$work/expected")" = 2 ] || fail "expected 2 printed pages"
@@ -108,12 +115,18 @@ check_pdf() {  # FILE PAPER-SIZE-TEXT
     fail "$pdf: pdftotext -layout reads other words"
 }
 
-print_class --printer "pdf:$work/pdfs/reports"
+# A file outside the current folder is named with its folder.
+mkdir "$work/elsewhere"
+print_class "Added 2 pages to $work/elsewhere/p.txt" --printer "$work/elsewhere/p.txt"
+cmp -s "$work/elsewhere/p.txt" "$work/data/printout.txt" || fail "the file elsewhere differs"
+
+print_class "Printed 2 pages to Math 7 Jan 5,1994 reports.pdf" --printer "pdf:$work/pdfs/reports"
 check_pdf "$work/pdfs/reports/Math 7 Jan 5,1994 reports.pdf" "595.276 x 841.89 pts \(A4\)"
 before="$(cksum < "$work/pdfs/reports/Math 7 Jan 5,1994 reports.pdf")"
 
 # The same run again, on Letter: a new file beside the first.
-print_class --printer "pdf:$work/pdfs/reports" --paper letter
+print_class "Printed 2 pages to Math 7 Jan 5,1994 reports (2).pdf" \
+  --printer "pdf:$work/pdfs/reports" --paper letter
 check_pdf "$work/pdfs/reports/Math 7 Jan 5,1994 reports (2).pdf" "612 x 792 pts \(letter\)"
 [ "$(cksum < "$work/pdfs/reports/Math 7 Jan 5,1994 reports.pdf")" = "$before" ] || fail "the first file was changed"
 [ "$(ls -A "$work/pdfs/reports" | wc -l)" = 2 ] || fail "other files in the directory: $(ls -A "$work/pdfs/reports")"
@@ -132,6 +145,7 @@ sleep 0.3
 wait_for "$printer_message"
 tmux_ send-keys -t t Escape
 wait_for "Print All Class Reports"
+wait_for_row25 "Printing was given up; nothing was printed"
 tmux_ capture-pane -p -t t | grep -qF "Please check printer/paper" && fail "the message stayed after Escape"
 [ -z "$(find "$work" -name '*.pdf' -newer "$work/blocker")" ] || fail "a PDF was written for the run given up"
 # Once the directory can be made, a key at the message writes the run, once.
@@ -147,4 +161,47 @@ leave_from_report_menu
   fail "expected the one PDF: $(ls -A "$work/blocker/reports")"
 pdf_pages "$work/blocker/reports/Math 7 Jan 5,1994 reports.pdf" | diff "$work/expected" - >&2 ||
   fail "the PDF written after the fault is not the run's"
+
+# One file per student, each holding that student's page as printed, and
+# named with the student in UTF-8. A file that a killed run left aside is
+# removed at the start; one that another running copy holds is not.
+each="$work/each"
+mkdir "$each"
+echo "half" > "$each/.Math 7 Jan 5,1994 reports.merivane-k1lL3d"
+echo "being written" > "$each/.Math 7 Jan 5,1994 summary.merivane-He1d00"
+exec 9<"$each/.Math 7 Jan 5,1994 summary.merivane-He1d00"
+flock 9 || fail "flock"
+print_class "Printed 2 pages to 2 files in $each" --printer "pdf:$each" --pdf-per-student
+exec 9<&-
+expected_files=".Math 7 Jan 5,1994 summary.merivane-He1d00
+Math 7 Jan 5,1994 Cy Dunn.pdf
+Math 7 Jan 5,1994 Renée Lee.pdf"
+[ "$(ls -A "$each" | LC_ALL=C sort)" = "$expected_files" ] || fail "files per student: $(ls -A "$each")"
+awk '/^=== page 1/ { on = 1 } /^=== page 2/ { on = 0 } on' "$work/expected" > "$work/expected-1"
+awk '/^=== page 2/ { on = 1 } on { sub(/page 2/, "page 1"); print }' "$work/expected" > "$work/expected-2"
+pdf_pages "$each/Math 7 Jan 5,1994 Renée Lee.pdf" | diff "$work/expected-1" - >&2 || fail "Renée Lee's file"
+pdf_pages "$each/Math 7 Jan 5,1994 Cy Dunn.pdf" | diff "$work/expected-2" - >&2 || fail "Cy Dunn's file"
+pdftotext -layout "$each/Math 7 Jan 5,1994 Renée Lee.pdf" - | words_of | grep -qxF "STUDENT : Renée Lee" ||
+  fail "pdftotext does not read the student's name"
+pdfinfo "$each/Math 7 Jan 5,1994 Cy Dunn.pdf" | grep -qE '^Title: +Math 7 Jan 5,1994 Cy Dunn$' ||
+  fail "the title of Cy Dunn's file"
+
+# A single student's page is named with the student, per-student or not.
+start "$work/data" --printer "pdf:$work/single"
+to_class_run
+tmux_ send-keys -t t Escape
+wait_for "Print All Class Reports"
+tmux_ send-keys -t t "1"
+wait_for "Select a student #"
+tmux_ send-keys -t t "1" Enter
+wait_for "Print another (Y/N) ?"
+wait_for_row25 "Printed 1 page to Math 7 Jan 5,1994 Renée Lee.pdf"
+tmux_ send-keys -t t "n"
+leave_from_report_menu
+[ "$(ls -A "$work/single")" = "Math 7 Jan 5,1994 Renée Lee.pdf" ] || fail "single page: $(ls -A "$work/single")"
+
+# The option is for PDF files only.
+message="$("$binary" --printer "$work/x.txt" --pdf-per-student 2>&1 </dev/null)"
+[ $? = 2 ] || fail "--pdf-per-student with a file printer was not a usage error"
+[[ "$message" == "merivane: --pdf-per-student needs --printer pdf:DIR"* ]] || fail "message: $message"
 echo "pdf test passed"

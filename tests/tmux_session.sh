@@ -31,6 +31,16 @@ start() {
     "cd '$directory' && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u NO_COLOR -u LC_ALL HOME='$work/home' LANG=C.UTF-8 TERM=${term:-xterm-256color} ASAN_OPTIONS=detect_leaks=0 ${environment:-} '$binary' $*; echo \"exit=\$?\" > '$work/status'; exec sleep 60"
 }
 
+# Waits until row 25 of the pane reads TEXT, and nothing after it (up to 10
+# seconds).
+wait_for_row25() {
+  for _ in $(seq 100); do
+    [ "$(tmux_ capture-pane -p -t t | sed -n 25p | sed 's/ *$//')" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "row 25 never read: $1"
+}
+
 wait_for_exit() {
   for _ in $(seq 50); do [ -f "$work/status" ] && return 0; sleep 0.1; done
   fail "the program did not end"

@@ -14,6 +14,7 @@ TEST(CommandLine, Options) {
     A action;
     std::string printer;
     Paper paper = Paper::A4;
+    bool pdfPerStudent = false;
   } cases[] = {
       {{}, A::Run, "printout.txt"},
       {{"--printer", "out.txt"}, A::Run, "out.txt"},
@@ -39,14 +40,18 @@ TEST(CommandLine, Options) {
       {{"--init", "check"}, A::Wrong, "printout.txt"},
       {{"check"}, A::Command, "printout.txt"},
       {{"export", "--printer", "x"}, A::Command, "printout.txt"},
-      {{"--printer", "pdf:r", "--pdf-per-student"}, A::Run, "pdf:r"},
       {{"--"}, A::Run, "printout.txt"},
+      // A file per student is for PDF files only.
+      {{"--pdf-per-student", "--printer", "pdf:out"}, A::Run, "pdf:out", Paper::A4, true},
+      {{"--pdf-per-student"}, A::Wrong, "printout.txt", Paper::A4, true},
+      {{"--printer=lp", "--pdf-per-student"}, A::Wrong, "lp", Paper::A4, true},
   };
   for (const Case& c : cases) {
     CommandLine line = parseCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.arguments);
     EXPECT_EQ(line.printer, c.printer);
     EXPECT_EQ(line.paper, c.paper);
+    EXPECT_EQ(line.pdfPerStudent, c.pdfPerStudent);
   }
 }
 

@@ -1,7 +1,8 @@
 // The real program killed with SIGKILL at random moments while it saves the
 // settings, a new class and a report set: afterwards every data file reads
 // with the program's own readers and holds wholly its old or its new
-// content, and the next start leaves no file written aside behind.
+// content, and the next start leaves no file written aside behind. The same
+// for a run of PDF files: no file under its name is ever half a PDF.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -24,6 +25,7 @@
 #include "storage/data_files.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
+#include "testing/print_test_fixture.h"
 
 namespace mrv {
 namespace {
@@ -47,7 +49,7 @@ constexpr int SAVES = 3;
 // never waits on a full terminal.
 class PtyProgram {
  public:
-  explicit PtyProgram(const std::string& directory) {
+  explicit PtyProgram(const std::string& directory, std::vector<std::string> arguments = {}) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -56,7 +58,10 @@ class PtyProgram {
       if (chdir(directory.c_str()) != 0) _exit(126);
       setenv("TERM", "xterm-256color", 1);
       setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-      execl(MERIVANE_BINARY, MERIVANE_BINARY, static_cast<char*>(nullptr));
+      std::vector<char*> argv{const_cast<char*>(MERIVANE_BINARY)};
+      for (std::string& argument : arguments) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      execv(MERIVANE_BINARY, argv.data());
       _exit(127);
     }
     fcntl(master_, F_SETFL, O_NONBLOCK);
@@ -106,7 +111,7 @@ Snapshot snapshot(const std::string& directory) {
   return files;
 }
 
-std::vector<std::string> asideFiles(const std::string& directory) {
+std::vector<std::string> asideFiles(const fs::path& directory) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(directory))
     if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename());
@@ -182,7 +187,7 @@ bool waitUntil(PtyProgram& program, Condition done, std::chrono::milliseconds li
   return true;
 }
 
-// Counts the files that saves make aside in a directory.
+// Counts the files that saves and PDF printing make aside in a directory.
 class AsideWatch {
  public:
   explicit AsideWatch(const std::string& directory)
@@ -282,6 +287,93 @@ TEST_F(CrashInjection, AKilledSaveLeavesEveryFileWhollyOldOrNewAndReadable) {
   std::printf("%d kills: %d before any save, %d between saves, %d after the last; "
               "%d left a file aside, removed at the next start\n",
               KILLS, allOld, someNew, allNew, leftAside);
+}
+
+// The PDF files of a run, by name: each a whole document.
+std::map<std::string, std::string> pdfFiles(const fs::path& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(directory))
+    if (!entry.path().filename().string().starts_with("."))
+      files[entry.path().filename()] = readWhole(entry.path());
+  return files;
+}
+
+bool isWholePdf(const std::string& bytes) {
+  return bytes.starts_with("%PDF-") && bytes.find("%%EOF", bytes.size() - 8) != std::string::npos;
+}
+
+// A class of eight, printed as a file per student: killed while the files
+// are made, written aside and named, the run leaves only whole PDFs under
+// their names, and the next start with that folder clears what it left
+// aside.
+TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAsideFiles) {
+  FixtureSet set;
+  set.className = "Math 7";
+  std::vector<std::string> names;
+  for (int i = 1; i <= 8; ++i) {
+    set.students.push_back({.name = "Student " + std::to_string(i), .grades = {{"90"}}});
+    names.push_back(set.students.back().name);
+  }
+  std::ofstream(fs::path(data_) / "class1", std::ios::binary)
+      << fileOf(layouts::classRecords(classHeadingOf(set), names));
+  std::ofstream(fs::path(data_) / "class1.R1", std::ios::binary) << reportFileBytes(set);
+  const fs::path pdfs = fs::path(root_) / "pdfs";
+  fs::create_directory(pdfs);
+  const std::vector<std::string> arguments = {"--printer", "pdf:" + pdfs.string(),
+                                              "--pdf-per-student"};
+  const std::string keys = "Jan\r5\r1994\r4112 ";
+
+  Clock::duration runTime{};
+  {
+    PtyProgram program(data_, arguments);
+    ASSERT_TRUE(program.started());
+    const auto start = Clock::now();
+    program.type(keys);
+    ASSERT_TRUE(waitUntil(
+        program, [&] { return pdfFiles(pdfs).size() == 8; }, std::chrono::seconds(20)));
+    runTime = Clock::now() - start;
+  }
+  for (const auto& [name, bytes] : pdfFiles(pdfs)) EXPECT_TRUE(isWholePdf(bytes)) << name;
+
+  std::mt19937 random(20261221);
+  constexpr int KILLS = 40;
+  int leftAside = 0, named = 0;
+  for (int kill = 0; kill < KILLS; ++kill) {
+    fs::remove_all(pdfs);
+    fs::create_directory(pdfs);
+    {
+      AsideWatch watch(pdfs);
+      PtyProgram program(data_, arguments);
+      ASSERT_TRUE(program.started());
+      program.type(keys);
+      if (kill % 2 == 0) {
+        const double share = std::uniform_real_distribution<>(0.5, 1.1)(random);
+        const auto at = Clock::now() + std::chrono::duration_cast<Clock::duration>(runTime * share);
+        waitUntil(program, [&] { return Clock::now() >= at; }, std::chrono::seconds(20));
+      } else {
+        const int file = std::uniform_int_distribution<>(1, 8)(random);
+        waitUntil(program, [&] { return watch.made() >= file; }, std::chrono::seconds(20));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<>(0, 2000)(random)));
+      }
+      program.kill();
+    }
+    const std::map<std::string, std::string> found = pdfFiles(pdfs);
+    named += !found.empty();
+    for (const auto& [name, bytes] : found)
+      EXPECT_TRUE(isWholePdf(bytes)) << name << ", kill " << kill;
+    if (!asideFiles(pdfs).empty()) {
+      ++leftAside;
+      PtyProgram next(data_, arguments);
+      ASSERT_TRUE(next.started());
+      ASSERT_TRUE(waitUntil(next, [&] { return next.received() > 0; }, std::chrono::seconds(20)));
+      EXPECT_EQ(asideFiles(pdfs), std::vector<std::string>{}) << "kill " << kill;
+      EXPECT_EQ(pdfFiles(pdfs), found) << "kill " << kill;
+    }
+  }
+  std::printf("%d kills of a PDF run: %d left a file aside, removed at the next start; "
+              "%d had named some files\n",
+              KILLS, leftAside, named);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ const char HELP[] =
     "                   file in DIR for each print run, lp for the default\n"
     "                   print queue, or lp:QUEUE for a named one\n"
     "  --paper SIZE     a4 (the default) or letter, for PDF files and queues\n"
-    "  --pdf-per-student  with pdf:DIR, one PDF file for each student\n"
+    "  --pdf-per-student  with pdf:DIR, a PDF file for each student's page of\n"
+    "                   a class run, named with the student\n"
     "  --init           make a new installation in the current directory (or\n"
     "                   in the --data folder)\n"
     "  --               end of the options\n"
@@ -90,7 +91,8 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place) {
   // What a save cut short by a crash left behind; the data files themselves
   // are whole either way.
   disk.removeStaleAsideFiles(mrv::dataFileNames());
-  std::unique_ptr<mrv::PrinterPort> port = mrv::makePrinterPort(line.printer, line.paper);
+  std::unique_ptr<mrv::PrinterPort> port =
+      mrv::makePrinterPort(line.printer, line.paper, line.pdfPerStudent);
   std::string stopMessage;
   std::string errorMessage;
   int status = 0;

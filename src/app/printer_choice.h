@@ -10,8 +10,10 @@
 
 namespace mrv {
 
+// With `pdfPerStudent`, a pdf:DIR printer writes each student's pages of a
+// class run into a file of their own.
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination,
-                                             Paper paper = Paper::A4);
+                                             Paper paper = Paper::A4, bool pdfPerStudent = false);
 
 // Empty when printing to `destination` can work; otherwise why not, in
 // lines for standard error. Checked before the screen is taken over, so

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "storage/error_handler.h"
 
@@ -41,6 +42,16 @@ class BrokenPipeIgnored {
   bool active_;
   struct sigaction previous_ {};
 };
+
+// The file as the user is told of it: its name alone when it is in the
+// current folder, and otherwise the path as given.
+std::string placeOf(const std::string& path) {
+  const std::filesystem::path file(path);
+  std::error_code error;
+  if (!file.has_parent_path() || std::filesystem::equivalent(file.parent_path(), ".", error))
+    return file.filename().string();
+  return path;
+}
 
 }  // namespace
 
@@ -102,13 +113,45 @@ int FilePrinter::send(std::string_view bytes) {
     takeBack(done);
     // The next attempt opens afresh: the reader may be back, the paper in.
     closeDestination();
+    return error;
   }
-  return error;
+  count(bytes);
+  return 0;
+}
+
+// The line end after a form feed moves the paper; it starts no page.
+void FilePrinter::count(std::string_view sent) {
+  sentAny_ = sentAny_ || !sent.empty();
+  for (char c : sent) {
+    if (c == '\f') {
+      ++formFeeds_;
+      textAfterFormFeed_ = false;
+    } else if (c != '\n') {
+      textAfterFormFeed_ = true;
+    }
+  }
+}
+
+void FilePrinter::endRun(bool givenUp) {
+  closeDestination();
+  lastRun_ = PrintedRun{};
+  if (sentAny_) {
+    lastRun_.kind = PrintedRun::Kind::AppendedFile;
+    lastRun_.pages = formFeeds_;
+    lastRun_.partPage = textAfterFormFeed_;
+    lastRun_.place = placeOf(path_);
+  }
+  lastRun_.givenUp = givenUp;
+  sentAny_ = false;
+  formFeeds_ = 0;
+  textAfterFormFeed_ = false;
 }
 
 int FilePrinter::endJob(const std::string&) {
-  closeDestination();
+  endRun(false);
   return 0;
 }
+
+void FilePrinter::abandonJob() { endRun(true); }
 
 }  // namespace mrv

@@ -18,15 +18,26 @@ class FilePrinter : public PrinterPort {
 
   int send(std::string_view bytes) override;
   int endJob(const std::string&) override;
+  // What was sent stays sent: a run given up tells the pages already out.
+  void abandonJob() override;
+  PrintedRun lastRun() const override { return lastRun_; }
 
  private:
   int openDestination();
   void closeDestination();
   void takeBack(size_t written);
+  void count(std::string_view sent);
+  void endRun(bool givenUp);
 
   std::string path_;
   int fd_ = -1;
   bool isFifo_ = false;
+  // The run under way: whether anything went out, its form feeds, and
+  // whether text followed the last of them.
+  bool sentAny_ = false;
+  int formFeeds_ = 0;
+  bool textAfterFormFeed_ = false;
+  PrintedRun lastRun_;
 };
 
 }  // namespace mrv

@@ -108,5 +108,60 @@ TEST_F(FilePrinterTest, AFifoWithoutAReaderIsAFaultAndWithOneTakesEveryByte) {
   EXPECT_EQ(device.endJob("Math"), 0);
 }
 
+// Pages are the form feeds of the run; the line end after the last one
+// starts no page. The file is named with its folder unless it is in the
+// current folder.
+TEST_F(FilePrinterTest, ARunTellsItsPagesAndTheFile) {
+  FilePrinter printer(path_);
+  for (const char* piece : {"page 1\n", "\f", "\n", "page 2\n", "\f", "\n"})
+    ASSERT_EQ(printer.send(piece), 0);
+  ASSERT_EQ(printer.endJob("Math"), 0);
+  PrintedRun run = printer.lastRun();
+  EXPECT_EQ(run.kind, PrintedRun::Kind::AppendedFile);
+  EXPECT_EQ(run.pages, 2);
+  EXPECT_FALSE(run.partPage);
+  EXPECT_FALSE(run.givenUp);
+  EXPECT_EQ(run.place, path_);
+
+  // The next run counts afresh, and a run that sent nothing put out nothing.
+  ASSERT_EQ(printer.send("one\n\f\n"), 0);
+  ASSERT_EQ(printer.endJob("Math"), 0);
+  EXPECT_EQ(printer.lastRun().pages, 1);
+  ASSERT_EQ(printer.endJob("Math"), 0);
+  EXPECT_EQ(printer.lastRun().kind, PrintedRun::Kind::Nothing);
+
+  const fs::path before = fs::current_path();
+  fs::current_path(directory_);
+  FilePrinter here("printout.txt"), spelledOut(path_);
+  for (FilePrinter* p : {&here, &spelledOut}) {
+    ASSERT_EQ(p->send("x\f\n"), 0);
+    ASSERT_EQ(p->endJob("Math"), 0);
+    EXPECT_EQ(p->lastRun().place, "printout.txt");
+  }
+  fs::current_path(before);
+}
+
+// What went out before the fault stays in the file, and the run given up
+// says so: the pages, and whether part of one followed them.
+TEST_F(FilePrinterTest, ARunGivenUpTellsWhatHadGoneOut) {
+  FilePrinter printer(path_);
+  ASSERT_EQ(printer.send("page 1\n\f\nhalf of page 2\n"), 0);
+  {
+    FileSizeLimit limit(30);
+    EXPECT_NE(printer.send(std::string(40, 'x')), 0);
+  }
+  printer.abandonJob();
+  const PrintedRun run = printer.lastRun();
+  EXPECT_TRUE(run.givenUp);
+  EXPECT_EQ(run.kind, PrintedRun::Kind::AppendedFile);
+  EXPECT_EQ(run.pages, 1);
+  EXPECT_TRUE(run.partPage);
+
+  FilePrinter untouched(directory_ + "/other.txt");
+  untouched.abandonJob();
+  EXPECT_TRUE(untouched.lastRun().givenUp);
+  EXPECT_EQ(untouched.lastRun().kind, PrintedRun::Kind::Nothing);
+}
+
 }  // namespace
 }  // namespace mrv

@@ -33,10 +33,14 @@ LpPrinter::LpPrinter(std::string queue, Paper paper, std::string creator)
 }
 
 int LpPrinter::endJob(const std::string& title) {
-  if (pending_.empty()) return 0;
+  if (pending_.empty()) {
+    lastRun_ = PrintedRun{};
+    return 0;
+  }
   reason_.clear();
   std::string pdf;
-  if (int error = makePdf(pending_, {title, creator_}, paper_, pdf)) return error;
+  int sheets = 0;
+  if (int error = makePdf(pending_, {title, creator_}, paper_, pdf, &sheets)) return error;
   cups_dest_t* dest = findQueue(queue_);
   if (dest == nullptr) {
     reason_ = lastCupsError();
@@ -66,11 +70,24 @@ int LpPrinter::endJob(const std::string& title) {
   } else {
     reason_ = lastCupsError();
   }
+  if (sent) {
+    lastRun_ = PrintedRun{};
+    lastRun_.kind = PrintedRun::Kind::QueueJob;
+    lastRun_.pages = sheets;
+    lastRun_.place = name;
+    lastRun_.job = job;
+  }
   cupsFreeOptions(optionCount, options);
   cupsFreeDests(1, dest);
   if (!sent) return errors::DEVICE_UNAVAILABLE;
   pending_.clear();
   return 0;
+}
+
+void LpPrinter::abandonJob() {
+  lastRun_ = PrintedRun{};
+  lastRun_.givenUp = true;
+  SpoolingPort::abandonJob();
 }
 
 std::string printQueueProblem(const std::string& queue) {

@@ -22,12 +22,16 @@ class LpPrinter : public SpoolingPort {
   int endJob(const std::string& title) override;
   // The print system's words for the last refusal or failure.
   std::string faultReason() const override { return reason_; }
+  // A run given up sent nothing: a job half taken is cancelled.
+  void abandonJob() override;
+  PrintedRun lastRun() const override { return lastRun_; }
 
  private:
   std::string queue_;
   Paper paper_;
   std::string creator_;
   std::string reason_;
+  PrintedRun lastRun_;
 };
 
 // Empty when jobs can be sent to `queue` (empty: the default queue);

@@ -152,7 +152,8 @@ std::string pdfFontProblem() {
          " is not installed (Debian's package fonts-dejavu-core has it)";
 }
 
-int makePdf(std::string_view text, const PdfInfo& info, Paper paper, std::string& pdf) {
+int makePdf(std::string_view text, const PdfInfo& info, Paper paper, std::string& pdf,
+            int* sheetCount) {
   pdf.clear();
   cairo_font_face_t* face = fontFace();
   if (face == nullptr) return errors::DEVICE_FAULT;
@@ -167,6 +168,7 @@ int makePdf(std::string_view text, const PdfInfo& info, Paper paper, std::string
   const PdfLayout layout = layoutFor(cr, paper);
   std::vector<Sheet> sheets = printedSheets(text, layout.linesPerSheet);
   if (sheets.empty()) sheets.emplace_back();
+  if (sheetCount != nullptr) *sheetCount = static_cast<int>(sheets.size());
   bool drawn = true;
   for (const Sheet& sheet : sheets) {
     for (size_t line = 0; line < sheet.size() && drawn; ++line)

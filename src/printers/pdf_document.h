@@ -35,8 +35,10 @@ struct PdfInfo {
   std::string creator;  // the program and its version
 };
 
-// Makes the document for `text` (UTF-8 lines and form feeds). Returns 0, or
-// an error number when the font is missing or the document cannot be made.
-int makePdf(std::string_view text, const PdfInfo& info, Paper paper, std::string& pdf);
+// Makes the document for `text` (UTF-8 lines and form feeds), and tells its
+// number of sheets in `sheets` when given. Returns 0, or an error number
+// when the font is missing or the document cannot be made.
+int makePdf(std::string_view text, const PdfInfo& info, Paper paper, std::string& pdf,
+            int* sheets = nullptr);
 
 }  // namespace mrv

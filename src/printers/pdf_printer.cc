@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "printers/aside_pdf_files.h"
 #include "printers/pdf_document.h"
 #include "storage/error_handler.h"
 
@@ -48,37 +49,11 @@ bool nameWithoutReplacing(const std::string& aside, const std::string& target) {
   return true;
 }
 
-// The file as a new file named `name`.pdf in `directory`, or `name` (2).pdf,
-// (3) and so on when that is taken.
-int writeNewFile(const std::string& directory, const std::string& name, const std::string& bytes) {
-  std::error_code ignored;
-  std::filesystem::create_directories(directory, ignored);
-  std::string aside = directory + "/." + name + ".XXXXXX";
-  int fd = mkostemp(aside.data(), O_CLOEXEC);
-  if (fd < 0) return faultFor(errno);
-  // Made as any new file of the user's would be, not private to the program.
-  const mode_t mask = umask(0);
-  umask(mask);
-  int error = 0;
-  if (fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, bytes) || fsync(fd) != 0)
-    error = faultFor(errno);
-  if (close(fd) != 0 && error == 0) error = faultFor(errno);
-  for (int number = 1; error == 0; ++number) {
-    const std::string target =
-        directory + "/" + name + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".pdf";
-    if (nameWithoutReplacing(aside, target)) break;
-    if (errno != EEXIST || number == MOST_NUMBERS) error = faultFor(errno);
-  }
-  if (error != 0) {
-    unlink(aside.c_str());
-    return error;
-  }
+void syncDirectory(const std::string& directory) {
   int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directoryFd >= 0) {
-    fsync(directoryFd);
-    close(directoryFd);
-  }
-  return 0;
+  if (directoryFd < 0) return;
+  fsync(directoryFd);
+  close(directoryFd);
 }
 
 }  // namespace
@@ -104,13 +79,123 @@ std::string PdfPrinter::fileNameFor(const std::string& title) {
   return name;
 }
 
-int PdfPrinter::endJob(const std::string& title) {
-  if (pending_.empty()) return 0;
+PdfPrinter::PdfPrinter(std::string directory, Paper paper, std::string creator,
+                       bool filePerStudent)
+    : directory_(std::move(directory)),
+      paper_(paper),
+      creator_(std::move(creator)),
+      filePerStudent_(filePerStudent) {}
+
+PdfPrinter::~PdfPrinter() { dropUnnamed(); }
+
+PdfPrinter::Document PdfPrinter::documentUpTo(size_t end, const std::string& title) {
+  Document document;
+  document.end = end;
+  document.title = title;
+  return document;
+}
+
+void PdfPrinter::endDocument(const std::string& title) {
+  const size_t start = documents_.empty() ? 0 : documents_.back().end;
+  if (filePerStudent_ && pending_.size() > start)
+    documents_.push_back(documentUpTo(pending_.size(), title));
+}
+
+int PdfPrinter::writeAside(Document& document, size_t start) {
   std::string pdf;
-  if (int error = makePdf(pending_, {title, creator_}, paper_, pdf)) return error;
-  if (int error = writeNewFile(directory_, fileNameFor(title), pdf)) return error;
+  const std::string_view text = std::string_view(pending_).substr(start, document.end - start);
+  if (int error = makePdf(text, {document.title, creator_}, paper_, pdf, &document.sheets))
+    return error;
+  std::error_code ignored;
+  std::filesystem::create_directories(directory_, ignored);
+  const int fd = makeLockedAsidePdf(directory_, fileNameFor(document.title), document.aside);
+  if (fd < 0) return faultFor(errno);
+  document.fd = fd;
+  // Made as any new file of the user's would be, not private to the program.
+  const mode_t mask = umask(0);
+  umask(mask);
+  if (fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, pdf) || fsync(fd) != 0) {
+    const int error = faultFor(errno);
+    unlink(document.aside.c_str());
+    close(fd);
+    document.fd = -1;
+    return error;
+  }
+  return 0;
+}
+
+// As `name`.pdf in the directory, or `name` (2).pdf, (3) and so on when
+// that is taken. The lock goes once the name is there.
+int PdfPrinter::giveName(Document& document) {
+  const std::string name = fileNameFor(document.title);
+  for (int number = 1;; ++number) {
+    const std::string file =
+        name + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".pdf";
+    if (nameWithoutReplacing(document.aside, directory_ + "/" + file)) {
+      document.name = file;
+      close(document.fd);
+      document.fd = -1;
+      return 0;
+    }
+    if (errno != EEXIST || number == MOST_NUMBERS) return faultFor(errno);
+  }
+}
+
+int PdfPrinter::endJob(const std::string& title) {
+  const size_t documented = documents_.empty() ? 0 : documents_.back().end;
+  if (pending_.size() > documented) documents_.push_back(documentUpTo(pending_.size(), title));
+  if (documents_.empty()) {
+    lastRun_ = PrintedRun{};
+    return 0;
+  }
+  // Every document is written before any is named: a fault on the way
+  // leaves none of the run under its name.
+  for (size_t i = 0; i < documents_.size(); ++i) {
+    Document& document = documents_[i];
+    if (!document.name.empty() || document.fd >= 0) continue;
+    if (int error = writeAside(document, i == 0 ? 0 : documents_[i - 1].end)) return error;
+  }
+  for (Document& document : documents_) {
+    if (!document.name.empty()) continue;
+    if (int error = giveName(document)) {
+      syncDirectory(directory_);
+      return error;
+    }
+  }
+  syncDirectory(directory_);
+  lastRun_ = namedSoFar();
+  documents_.clear();
   pending_.clear();
   return 0;
+}
+
+PrintedRun PdfPrinter::namedSoFar() const {
+  PrintedRun run;
+  for (const Document& document : documents_) {
+    if (document.name.empty()) continue;
+    run.kind = PrintedRun::Kind::PdfFiles;
+    run.pages += document.sheets;
+    ++run.files;
+    run.place = run.files == 1 ? document.name : directory_;
+  }
+  return run;
+}
+
+void PdfPrinter::dropUnnamed() {
+  for (Document& document : documents_) {
+    if (document.fd < 0) continue;
+    unlink(document.aside.c_str());
+    close(document.fd);
+    document.fd = -1;
+  }
+}
+
+void PdfPrinter::abandonJob() {
+  dropUnnamed();
+  lastRun_ = namedSoFar();
+  lastRun_.givenUp = true;
+  documents_.clear();
+  SpoolingPort::abandonJob();
 }
 
 }  // namespace mrv

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "printers/aside_pdf_files.h"
 #include "printers/pdf_document.h"
 #include "printers/printed_sheets.h"
 #include "storage/error_handler.h"
@@ -115,6 +120,101 @@ TEST_F(PdfFiles, AFaultKeepsTheRunForTheNextAttempt) {
   printer.abandonJob();
   EXPECT_EQ(printer.endJob("Math 7 Mar 05,1994 reports"), 0);
   EXPECT_EQ(filesIn(blocker + "/reports").size(), 1u);
+}
+
+TEST_F(PdfFiles, ARunTellsItsSheetsAndItsFile) {
+  PdfPrinter printer(root_, Paper::A4, "Merivane test");
+  printer.send("page 1\n\f\n" + std::string(70, '\n') + "a page of two sheets\n\f\n");
+  ASSERT_EQ(printer.endJob("Math 7 Dec 21,2026 reports"), 0);
+  const PrintedRun run = printer.lastRun();
+  EXPECT_EQ(run.kind, PrintedRun::Kind::PdfFiles);
+  EXPECT_EQ(run.pages, 3);
+  EXPECT_EQ(run.files, 1);
+  EXPECT_EQ(run.place, "Math 7 Dec 21,2026 reports.pdf");
+  printer.send("again\n\f\n");
+  ASSERT_EQ(printer.endJob("Math 7 Dec 21,2026 reports"), 0);
+  EXPECT_EQ(printer.lastRun().place, "Math 7 Dec 21,2026 reports (2).pdf");
+}
+
+// Each student's pages are a file of their own, named with the student;
+// a namesake gets the next free name. A printer with one file a run keeps
+// the class's pages together.
+TEST_F(PdfFiles, OneFilePerStudentWhenAsked) {
+  for (bool perStudent : {true, false}) {
+    const std::string directory = root_ + (perStudent ? "/each" : "/together");
+    PdfPrinter printer(directory, Paper::A4, "Merivane test", perStudent);
+    for (const char* student : {"Zo\xc3\xab M\xc3\xbcller", "Bo Li", "Bo Li"}) {
+      printer.send(std::string("STUDENT :  ") + student + "\n\f\n");
+      printer.endDocument(std::string("Math 7 Dec 21,2026 ") + student);
+    }
+    ASSERT_EQ(printer.endJob("Math 7 Dec 21,2026 reports"), 0);
+    const PrintedRun run = printer.lastRun();
+    EXPECT_EQ(run.pages, 3);
+    if (perStudent) {
+      EXPECT_EQ(filesIn(directory),
+                (std::set<std::string>{"Math 7 Dec 21,2026 Zo\xc3\xab M\xc3\xbcller.pdf",
+                                       "Math 7 Dec 21,2026 Bo Li.pdf",
+                                       "Math 7 Dec 21,2026 Bo Li (2).pdf"}));
+      EXPECT_EQ(run.files, 3);
+      EXPECT_EQ(run.place, directory);
+    } else {
+      EXPECT_EQ(filesIn(directory), std::set<std::string>{"Math 7 Dec 21,2026 reports.pdf"});
+      EXPECT_EQ(run.files, 1);
+    }
+  }
+}
+
+// A fault while the files are named leaves those named as they are; the
+// next attempt names only the others, so no student is printed twice, and
+// giving up drops what was not named.
+TEST_F(PdfFiles, ARetryNamesOnlyTheFilesNotYetNamed) {
+  // Every name the second student's file could have is taken.
+  fs::create_directory(root_ + "/out");
+  const std::string taken = root_ + "/out/Math Bo Li";
+  std::ofstream(taken + ".pdf") << "taken";
+  for (int number = 2; number <= 9999; ++number)
+    std::ofstream(taken + " (" + std::to_string(number) + ").pdf") << "taken";
+  PdfPrinter printer(root_ + "/out", Paper::A4, "Merivane test", true);
+  for (const char* student : {"Amy", "Bo Li", "Cy"}) {
+    printer.send(std::string("STUDENT :  ") + student + "\n\f\n");
+    printer.endDocument(std::string("Math ") + student);
+  }
+  EXPECT_EQ(printer.endJob("Math reports"), errors::DEVICE_FAULT);
+  EXPECT_TRUE(fs::exists(root_ + "/out/Math Amy.pdf"));
+  EXPECT_FALSE(fs::exists(root_ + "/out/Math Cy.pdf"));
+  // The files not yet named wait aside, held, so that a start beside this
+  // one leaves them alone.
+  std::vector<std::string> asides;
+  for (const std::string& name : filesIn(root_ + "/out"))
+    if (name.starts_with(".")) asides.push_back(name);
+  ASSERT_EQ(asides.size(), 2u);
+  for (const std::string& name : asides) {
+    const int fd = open((root_ + "/out/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0) << name;
+    close(fd);
+  }
+  removeAbandonedPdfFiles(root_ + "/out");
+  EXPECT_EQ(filesIn(root_ + "/out").size(), 10002u);  // the two aside files among them
+  fs::remove(taken + " (9999).pdf");
+  ASSERT_EQ(printer.endJob("Math reports"), 0);
+  EXPECT_EQ(filesIn(root_ + "/out").size(), 10001u);  // 9999 taken, Amy, Bo Li and Cy
+  EXPECT_TRUE(fs::exists(taken + " (9999).pdf"));
+  EXPECT_FALSE(fs::exists(root_ + "/out/Math Amy (2).pdf"));
+  EXPECT_EQ(printer.lastRun().files, 3);
+
+  // Given up at the naming: the one named stays and is told of; the aside
+  // files go.
+  for (const char* student : {"Dee", "Bo Li"}) {
+    printer.send(std::string("STUDENT :  ") + student + "\n\f\n");
+    printer.endDocument(std::string("Math ") + student);
+  }
+  EXPECT_EQ(printer.endJob("Math reports"), errors::DEVICE_FAULT);
+  printer.abandonJob();
+  EXPECT_TRUE(fs::exists(root_ + "/out/Math Dee.pdf"));
+  EXPECT_EQ(filesIn(root_ + "/out").size(), 10002u);
+  EXPECT_TRUE(printer.lastRun().givenUp);
+  EXPECT_EQ(printer.lastRun().files, 1);
+  EXPECT_EQ(printer.lastRun().place, "Math Dee.pdf");
 }
 
 }  // namespace

@@ -18,10 +18,11 @@ struct PortOptions {
   std::string target;  // the directory of PDF files, or the queue (empty: the default)
   Paper paper = Paper::A4;
   std::string creator;  // the program and its version, named in every document
+  bool filePerStudent = false;  // PDF files: one for each student's pages of a class run
 };
 
 // Bumped whenever this table or PortOptions changes shape.
-inline constexpr int PRINT_MODULE_INTERFACE = 1;
+inline constexpr int PRINT_MODULE_INTERFACE = 2;
 
 struct PrintModule {
   int interfaceVersion;

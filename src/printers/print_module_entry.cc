@@ -9,7 +9,8 @@ namespace mrv {
 namespace {
 
 std::unique_ptr<PrinterPort> makePdfPort(const PortOptions& options) {
-  return std::make_unique<PdfPrinter>(options.target, options.paper, options.creator);
+  return std::make_unique<PdfPrinter>(options.target, options.paper, options.creator,
+                                      options.filePerStudent);
 }
 
 std::unique_ptr<PrinterPort> makeQueuePort(const PortOptions& options) {

@@ -59,4 +59,6 @@ void Printer::endJob(const std::string& title) {
   deliver([&] { return port_.endJob(utf8); });
 }
 
+void Printer::endDocument(const std::string& title) { port_.endDocument(cp437ToUtf8(title)); }
+
 }  // namespace mrv

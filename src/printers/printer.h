@@ -11,6 +11,27 @@
 
 namespace mrv {
 
+// What the last print run put out, so that the user can be told where the
+// pages went. `pages` are the sheets of a PDF document or a print job, or
+// the form feeds sent to a file.
+struct PrintedRun {
+  enum class Kind { Nothing, PdfFiles, QueueJob, AppendedFile };
+  Kind kind = Kind::Nothing;
+  int pages = 0;
+  // A file: output that went out after its last form feed, part of a page.
+  bool partPage = false;
+  // PDF files named by the run.
+  int files = 0;
+  // In words for the user (UTF-8): the PDF file's name, or the folder of
+  // several; the queue's name; the file, with its folder when that is not
+  // the current folder.
+  std::string place;
+  int job = 0;  // the print system's number for the job
+  // The run was given up at a fault; what is told is what had already gone
+  // out by then.
+  bool givenUp = false;
+};
+
 // Where printed bytes go. Each call returns 0 or an error number.
 struct PrinterPort {
   virtual ~PrinterPort() = default;
@@ -23,6 +44,11 @@ struct PrinterPort {
   virtual void abandonJob() {}
   // The device's own words for the last failure; empty when it has none.
   virtual std::string faultReason() const { return ""; }
+  // One student's pages of the run are over, titled `title` (UTF-8): a port
+  // that keeps a file per student ends that file's part here. Sends nothing.
+  virtual void endDocument(const std::string& title) { (void)title; }
+  // What the run that last ended, or was given up, put out.
+  virtual PrintedRun lastRun() const { return {}; }
 };
 
 // Thrown when the user gives up a print run at a printer fault; the run's
@@ -41,6 +67,9 @@ class Printer {
   // Ends the current print run (see PrinterPort::endJob); `title` is code
   // page 437, like printed text.
   void endJob(const std::string& title);
+  // See PrinterPort::endDocument; `title` is code page 437.
+  void endDocument(const std::string& title);
+  PrintedRun lastRun() const { return port_.lastRun(); }
 
  private:
   void send(const std::string& bytes);

@@ -8,15 +8,19 @@
 
 namespace mrv {
 
-// Report pages of the class (one student or all), the class summary, or a
-// quick report; each kind of run has a title of its own, so that a PDF
+// Report pages of the whole class, one student's page, the class summary,
+// or a quick report; each kind of run has a title of its own, so that a PDF
 // printer keeps every one of them.
-enum class PrintRun { Reports, Summary, QuickReport };
+enum class PrintRun { Reports, OneStudent, Summary, QuickReport };
 
-// Hands the run's output to the printer as one job.
-void endPrintRun(Program& program, PrintRun run);
-// "<class> <report date> reports", "<class> <report date> summary", or
-// "Quick report <student> <date>".
-std::string printJobTitle(const ProgramState& state, PrintRun run);
+// Hands the run's output to the printer as one job, and has the next screen
+// say where it went. `student` is the one of a OneStudent run.
+void endPrintRun(Program& program, PrintRun run, int student = 0);
+// In a run of the class's pages: those of `student` are over, so that a
+// printer that keeps a file per student can end that student's file.
+void endStudentPages(Program& program, int student);
+// "<class> <report date> reports", "<class> <report date> <student>",
+// "<class> <report date> summary", or "Quick report <student> <date>".
+std::string printJobTitle(const ProgramState& state, PrintRun run, int student = 0);
 
 }  // namespace mrv

@@ -163,7 +163,8 @@ TEST(StudentChoice, PrintsOnePageAndAsksForAnother) {
   TestRig& rig = p.rig;
   EXPECT_TRUE(p.printed("Student 3"));
   EXPECT_EQ(rig.printerPort.formFeeds(), 1);
-  EXPECT_EQ(rig.printerPort.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993 reports"});
+  EXPECT_EQ(rig.printerPort.jobTitles,
+            std::vector<std::string>{"Science 7B Dec 17,1993 Student 3"});
   EXPECT_EQ(rig.text(1, 3, 12), " 1  Student ");  // the list stays
   EXPECT_EQ(rig.text(22, 20, 33), "Print another (Y/N) ?            ");
   EXPECT_EQ(rig.screen().cursorColumn, 44);
@@ -447,6 +448,78 @@ TEST(QuickReport, EscapeAtThePrinterPromptPrintsNothing) {
   EXPECT_EQ(p.output(), "");
   EXPECT_EQ(p.rig.program.state.printControl.quickReportMode, 0);
   EXPECT_EQ(p.rig.text(10, 20, 12), "Report Dates");
+}
+
+}  // namespace
+}  // namespace mrv
+
+namespace mrv {
+namespace {
+
+PrintedRun appended(int pages) {
+  PrintedRun run;
+  run.kind = PrintedRun::Kind::AppendedFile;
+  run.pages = pages;
+  run.place = "printout.txt";
+  return run;
+}
+
+// After every kind of run, the next screen's wait shows on row 25 where the
+// pages went, in normal colours; the key that ends the wait takes it away.
+TEST(PrintNotice, TheScreenAfterEachRunSaysWhereItWent) {
+  const struct {
+    std::string keys;  // from the report menu to the run
+  } cases[] = {
+      {"2 "},                  // whole class
+      {"13\r"},                // one student
+      {"3 "},                  // summary
+      {"4Pat\r\r\r\r\ry "},  // quick report
+  };
+  for (const auto& c : cases) {
+    for (std::string after : {"", "x"}) {  // x is refused, and waited for again
+      PrintRig p;
+      p.toReportMenu();
+      p.rig.type(c.keys + after);
+      p.rig.printerPort.run = appended(3);
+      p.run();
+      const ScreenBuffer& shown = p.rig.terminal.lastShown();
+      const std::string notice = after.empty() ? "Added 3 pages to printout.txt" : "";
+      EXPECT_EQ(shown.rowText(25).substr(0, 29), notice + std::string(29 - notice.size(), ' '))
+          << c.keys << after;
+      EXPECT_EQ(shown.at(25, 1).colour, 7) << c.keys;
+    }
+  }
+}
+
+TEST(PrintNotice, ARunGivenUpSaysSo) {
+  PrintRig p;
+  p.toReportMenu();
+  p.rig.type("2 \x1b");
+  p.rig.printerPort.run = appended(3);  // an earlier run's
+  p.rig.printerPort.failNextJobs(errors::DEVICE_UNAVAILABLE);
+  p.run();
+  EXPECT_EQ(p.rig.text(11, 23, 27), "1. Print Individual Reports");
+  EXPECT_EQ(p.rig.terminal.lastShown().rowText(25),
+            "Printing was given up; nothing was printed" + std::string(38, ' '));
+}
+
+// Each student's pages of a class run end with the student's title, the
+// page that F10 cut short too; a single page's job is named with its student.
+TEST(PrintNotice, EachStudentsPagesAreTitledWithTheStudent) {
+  PrintRig p(classOf(10, {2}));
+  p.toReportMenu();
+  p.rig.type("2 ");
+  CapturePrinter& port = p.rig.printerPort;
+  port.afterSend = [&] {
+    if (port.formFeeds() == 2 && port.output.ends_with("COMMENT : \n"))
+      p.rig.terminal.pressWhilePrinting(keys::F10);
+  };
+  p.run();
+  EXPECT_EQ(port.documentTitles,
+            (std::vector<std::string>{"Science 7B Dec 17,1993 Student 1",
+                                      "Science 7B Dec 17,1993 Student 3",
+                                      "Science 7B Dec 17,1993 Student 4"}));
+  EXPECT_EQ(port.jobTitles, std::vector<std::string>{"Science 7B Dec 17,1993 reports"});
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ ScreenId PrintWholeClassScreen(Program& program) {
   for (int student = 1; student <= lastStudent; ++student) {
     if (program.state.reportSet.students[student].status == "R") continue;
     printedAny = true;
-    if (printStudentReport(program, student) == PageOutcome::Cancelled) break;
+    const PageOutcome outcome = printStudentReport(program, student);
+    endStudentPages(program, student);
+    if (outcome == PageOutcome::Cancelled) break;
   }
   // A run that printed nothing is no print job.
   if (printedAny) endPrintRun(program, PrintRun::Reports);

@@ -77,7 +77,7 @@ ScreenId StudentNumberScreen(Program& program) {
     // short by F10, the page leads to the print-another question.
     console.refresh();
     printStudentReport(program, student);
-    endPrintRun(program, PrintRun::Reports);
+    endPrintRun(program, PrintRun::OneStudent, student);
     return ScreenId::PrintAnother;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "printers/run_notice.h"
 #include "shell/program_stop.h"
 #include "shell/screen_kit.h"
 #include "storage/disk.h"
@@ -50,6 +51,7 @@ ScreenId reportDamagedFile(Program& program, const DamagedFile& damage) {
 // the others, with print control idle.
 ScreenId printRunGivenUp(Program& program) {
   program.console.disarmCancelKey();
+  program.console.showNoticeUntilKey(runNotice(program.printer.lastRun()));
   const bool quick = program.state.printControl.quickReportMode == 1;
   program.state.printControl = PrintControl{};
   return quick ? ScreenId::PrintReportSet : ScreenId::PrintMenu;

@@ -43,7 +43,13 @@ class CapturePrinter : public PrinterPort {
     jobTitles.push_back(title);
     return 0;
   }
-  void abandonJob() override { ++abandoned; }
+  void abandonJob() override {
+    ++abandoned;
+    run = PrintedRun{};
+    run.givenUp = true;
+  }
+  void endDocument(const std::string& title) override { documentTitles.push_back(title); }
+  PrintedRun lastRun() const override { return run; }
   std::string faultReason() const override { return reason_; }
   int formFeeds() const {
     int n = 0;
@@ -54,7 +60,10 @@ class CapturePrinter : public PrinterPort {
   std::string output;
   int sends = 0;
   std::vector<std::string> jobTitles;
+  std::vector<std::string> documentTitles;  // the ends of students' pages
   int abandoned = 0;  // runs given up
+  // What the port says the last run put out; a run given up resets it.
+  PrintedRun run;
 
  private:
   int failError_ = 0;
