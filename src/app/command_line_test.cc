@@ -41,10 +41,10 @@ TEST(CommandLine, Options) {
       {{"check"}, A::Command, "printout.txt"},
       {{"export", "--printer", "x"}, A::Command, "printout.txt"},
       {{"--"}, A::Run, "printout.txt"},
-      // A file per student is for PDF files only.
+      // A file per student is for PDF files only, but the config file may
+      // still name the printer: that is checked once it has been read.
       {{"--pdf-per-student", "--printer", "pdf:out"}, A::Run, "pdf:out", Paper::A4, true},
-      {{"--pdf-per-student"}, A::Wrong, "printout.txt", Paper::A4, true},
-      {{"--printer=lp", "--pdf-per-student"}, A::Wrong, "lp", Paper::A4, true},
+      {{"--pdf-per-student"}, A::Run, "printout.txt", Paper::A4, true},
   };
   for (const Case& c : cases) {
     CommandLine line = parseCommandLine(c.arguments);
