@@ -216,7 +216,7 @@ TEST(Export, RefusalsWriteNothing) {
       {"a data file as the output", {"-o", "CLASS1"}, "merivane: CLASS1 is a data file\n", 1},
       {"a class number out of range", {"--class", "6"},
        "merivane: --class takes a number from 1 to 5\nusage: merivane export [--class N] "
-       "[--set M] [-o FILE]\n",
+       "[--set M] [--bom] [-o FILE]\n",
        2},
       {"a set number out of range", {"--set", "0"}, "--set takes a number from 1 to 8", 2},
       {"a stray word", {"now"}, "too many arguments", 2},

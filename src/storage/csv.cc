@@ -13,7 +13,7 @@ char separatorOfFirstLine(const std::string& bytes, size_t start) {
     char c = bytes[i];
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
-    if (c == ',' || c == ';') return c;
+    if (c == ',' || c == ';' || c == '\t') return c;
     if (c == '\n' || c == '\r') break;
   }
   return ',';

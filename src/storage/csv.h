@@ -21,8 +21,9 @@ struct CsvTable {
 
 // Reads a whole file. A UTF-8 byte order mark at the start is dropped; lines
 // may end in CR LF or LF; empty lines are no rows. The separator is the
-// first comma or semicolon outside quotes on the first line (a comma when
-// there is none), since spreadsheets in many locales write semicolons.
+// first comma, semicolon or tab outside quotes on the first line (a comma
+// when there is none), since spreadsheets in many locales write semicolons
+// and "text" files are separated by tabs.
 // Returns false, with *error naming the line, when a quoted field is not
 // closed or is followed by something other than a separator or a line end.
 bool readCsv(const std::string& bytes, CsvTable* table, std::string* error);
