@@ -18,7 +18,7 @@ namespace mrv {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& reason) { throw ImportRefused{{reason}, 0}; }
+[[noreturn]] void refuse(const std::string& reason) { throw ImportRefused{{reason}, 0, 0}; }
 
 class OpenFile {
  public:
@@ -70,7 +70,7 @@ int slotFor(DataFiles& files, const ClassRecord& record, bool again) {
                sortedNames(assigned) == names) {
       throw ImportRefused{{"class " + std::to_string(n) +
                            " already holds this list; --again imports it anyway"},
-                          n};
+                          n, 0};
     }
   }
   if (free == 0) refuse("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
@@ -142,7 +142,7 @@ ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::
   try {
     list = readClassList(bytes);
   } catch (const ListRefused& refusal) {
-    throw ImportRefused{refusal.reasons, 0};
+    throw ImportRefused{refusal.reasons, 0, refusal.lines};
   }
   putInOrder(list.students, choice.order);
   ClassRecord record;
@@ -186,7 +186,11 @@ void importClassList(Disk& disk, const std::string& path, const ImportChoice& ch
     const size_t named = std::min(reasons.size(), static_cast<size_t>(MOST_FAULTS_NAMED));
     for (size_t i = 0; i < named; ++i) text += "\n  " + reasons[i];
     if (reasons.size() > named) text += "\n  and " + std::to_string(reasons.size() - named) + " more";
-    text += "\n" + std::to_string(reasons.size()) + " lines cannot be taken; nothing was imported";
+    text += "\n";
+    if (refusal.lines > 0)
+      text += std::to_string(refusal.lines) + (refusal.lines == 1 ? " line" : " lines") +
+              " cannot be taken; ";
+    text += "nothing was imported";
     throw CommandFailed(text);
   }
 }

@@ -31,6 +31,7 @@ struct ImportedClass {
 struct ImportRefused {
   std::vector<std::string> reasons;
   int heldBy = 0;
+  int lines = 0;  // how many of the reasons are lines that cannot be taken
 };
 
 // Many times the largest class list; a bigger file is not one.

@@ -186,13 +186,14 @@ ClassList readClassList(const std::string& bytes) {
   ClassList list;
   list.encoding = decoded->encoding;
   std::vector<std::string> faults;
+  std::optional<std::string> tooMany;
   int listed = 0;
   for (size_t r = 1; r < table.rows.size(); ++r) {
     const CsvRow& row = table.rows[r];
     if (isBlank(row)) continue;
     const std::string line = "line " + std::to_string(row.line);
     if (++listed == MAX_STUDENTS + 1)
-      faults.push_back(line + ": more than " + std::to_string(MAX_STUDENTS) + " students");
+      tooMany = line + ": more than " + std::to_string(MAX_STUDENTS) + " students";
     const RowName name = nameOf(row, columns);
     std::string fault;
     if (name.whole.empty()) {
@@ -203,7 +204,12 @@ ClassList readClassList(const std::string& bytes) {
       faults.push_back(line + ", " + fault);
     }
   }
-  if (!faults.empty()) throw ListRefused{faults};
+  if (tooMany || !faults.empty()) {
+    ListRefused refusal{faults, static_cast<int>(faults.size())};
+    // The whole list's fault comes before those of its lines.
+    if (tooMany) refusal.reasons.insert(refusal.reasons.begin(), *tooMany);
+    throw refusal;
+  }
   if (list.students.empty()) throw ListRefused{{"there are no students in the file"}};
   return list;
 }

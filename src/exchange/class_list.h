@@ -25,6 +25,7 @@ struct ClassList {
 // Why a list, or one of its lines, cannot be taken: one line of text each.
 struct ListRefused {
   std::vector<std::string> reasons;
+  int lines = 0;  // how many of them are lines that cannot be taken
 };
 
 // Throws ListRefused. The names are trimmed; a leading ' before =, +, - or
