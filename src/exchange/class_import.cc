@@ -79,9 +79,8 @@ int slotFor(DataFiles& files, const ClassRecord& record, bool again) {
 
 std::string classNameOf(const std::string& fileName, const ImportChoice& choice) {
   const bool named = choice.className.has_value();
-  std::string name = named ? *choice.className : std::filesystem::path(fileName).stem().string();
-  name = name.substr(0, name.find_last_not_of(" \t") + 1);
-  name = name.substr(std::min(name.size(), name.find_first_not_of(" \t")));
+  const std::string name =
+      trimmed(named ? *choice.className : std::filesystem::path(fileName).stem().string());
   const std::string what = named ? "the class name" : "the class name taken from the file name";
   const std::string remedy = named ? "" : "; give the class a name with --name CLASS";
   if (name.empty()) refuse(what + " is empty" + remedy);

@@ -16,12 +16,6 @@ const std::vector<std::string> LAST_NAME_TITLES = {"last name", "surname", "fami
 const std::vector<std::string> FIRST_NAME_TITLES = {"first name", "given name", "given names",
                                                     "forename", "first"};
 
-std::string trimmed(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // Titles compare without letter case and blanks: "Student Name", "STUDENTNAME".
 std::string titleKey(const std::string& title) {
   std::string key;
@@ -140,6 +134,12 @@ CsvTable tableOf(const std::string& utf8) {
 }
 
 }  // namespace
+
+std::string trimmed(const std::string& text) {
+  size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 
 std::string printable(const std::string& utf8) {
   std::string text;

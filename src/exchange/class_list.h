@@ -45,6 +45,9 @@ struct StoredText {
 };
 StoredText storedText(const std::string& utf8, int longest, const std::string& marker);
 
+// Without the blanks and tabs at either end.
+std::string trimmed(const std::string& text);
+
 // The text with every control character shown as '?', so that it can be
 // named on a terminal.
 std::string printable(const std::string& utf8);

@@ -17,10 +17,20 @@ constexpr int RESULT_ROWS = 3;
 
 ClassListShelf* installedShelf = nullptr;
 
+// Data files that live in no folder (an in-memory disk) have no folders
+// beside them to look in.
+class EmptyShelf : public ClassListShelf {
+ public:
+  std::vector<ShelfFile> files() override { return {}; }
+  std::string firstBytes(const std::string&, std::size_t) override { return ""; }
+  std::string read(const std::string&) override { return ""; }
+};
+
 std::unique_ptr<ClassListShelf> folderShelfOf(Program& program) {
   auto* folder = dynamic_cast<DirectoryDisk*>(&program.files.disk());
+  if (!folder) return std::make_unique<EmptyShelf>();
   const char* home = std::getenv("HOME");
-  return std::make_unique<FolderShelf>(folder ? folder->directory() : ".", home ? home : "");
+  return std::make_unique<FolderShelf>(folder->directory(), home ? home : "");
 }
 
 // A message in the screen's code page, a letter it lacks shown as '?'.

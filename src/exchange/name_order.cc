@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "exchange/class_list.h"
+
 namespace mrv {
 
 namespace {
@@ -15,12 +17,6 @@ const char* const BASE_LETTERS[] = {
     "a", "i", "o", "u", "n", "n"};
 constexpr unsigned char SHARP_S = 0xE1;
 
-std::string trimmedBlanks(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::optional<NameOrder> nameOrderNamed(const std::string& word) {
@@ -32,10 +28,10 @@ std::optional<NameOrder> nameOrderNamed(const std::string& word) {
 ListedStudent studentFromName(const std::string& name) {
   const size_t comma = name.find(',');
   if (comma != std::string::npos)
-    return {name, trimmedBlanks(name.substr(comma + 1)), trimmedBlanks(name.substr(0, comma))};
+    return {name, trimmed(name.substr(comma + 1)), trimmed(name.substr(0, comma))};
   const size_t blank = name.find_last_of(' ');
   if (blank == std::string::npos) return {name, name, name};
-  return {name, trimmedBlanks(name.substr(0, blank)), name.substr(blank + 1)};
+  return {name, trimmed(name.substr(0, blank)), name.substr(blank + 1)};
 }
 
 std::string sortingText(const std::string& cp437) {
