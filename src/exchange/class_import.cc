@@ -57,24 +57,33 @@ std::vector<std::string> sortedNames(const ClassRecord& record) {
   return names;
 }
 
-// The lowest free slot; refuses, naming the class, a list that an assigned
-// class holds already (same name, same students in any order).
-int slotFor(DataFiles& files, const ClassRecord& record, bool again) {
-  int free = 0;
+// Refuses, naming the class, a list that an assigned class holds already:
+// the same class name and the same students, in any order.
+void refuseAListHeldAlready(DataFiles& files, const ClassRecord& record) {
   const std::vector<std::string> names = sortedNames(record);
   for (int n = 1; n <= MAX_CLASSES; ++n) {
     ClassRecord assigned;
-    if (!loadSlot(files, n, assigned)) {
-      if (free == 0) free = n;
-    } else if (!again && assigned.className == record.className &&
-               sortedNames(assigned) == names) {
-      throw ImportRefused{{"class " + std::to_string(n) +
-                           " already holds this list; --again imports it anyway"},
-                          n, 0};
+    if (loadSlot(files, n, assigned) && assigned.className == record.className &&
+        sortedNames(assigned) == names)
+      throw ImportRefused{
+          {"class " + std::to_string(n) + " already holds this list; --again imports it anyway"},
+          n,
+          0};
+  }
+}
+
+std::string lowestFreeSlot(DataFiles& files) {
+  for (int n = 1; n <= MAX_CLASSES; ++n) {
+    std::string name = "class" + std::to_string(n);
+    try {
+      if (readClassTitle(files, n) == FREE_MARKER) return std::to_string(n);
+    } catch (const DiskFault& fault) {
+      throw CommandFailed(name + " cannot be read: " + faultText(fault.error));
+    } catch (const DamagedFile& damage) {
+      throw CommandFailed(name + " is damaged: " + damageText(damage));
     }
   }
-  if (free == 0) refuse("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
-  return free;
+  throw CommandFailed("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
 }
 
 std::string classNameOf(const std::string& fileName, const ImportChoice& choice) {
@@ -135,8 +144,7 @@ std::string readFirstBytes(const std::string& path, std::size_t count) {
 
 ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::string& fileName,
                                const ImportChoice& choice) {
-  if (disk.exists(ERASING_MARKER))
-    refuse("erasing all classes and reports was cut short; start merivane once to finish it");
+  if (disk.exists(ERASING_MARKER)) refuse(ERASING_UNFINISHED);
   ClassList list;
   try {
     list = readClassList(bytes);
@@ -154,18 +162,25 @@ ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::
 
   ThrowingHandler handler;
   DataFiles files(disk, handler);
-  const int slot = slotFor(files, record, choice.again);
+  if (!choice.again) refuseAListHeldAlready(files, record);
+  std::string digit;
   try {
-    writeNewClassFile(files, std::to_string(slot), record);
-  } catch (const DiskFault& fault) {
-    refuse(slotName(slot) + " cannot be written: " + faultText(fault.error));
+    digit = lowestFreeSlot(files);
+  } catch (const CommandFailed& refusal) {
+    refuse(refusal.what());
   }
-  return {slot, record.className, static_cast<int>(list.students.size()), list.encoding};
+  try {
+    writeNewClassFile(files, digit, record);
+  } catch (const DiskFault& fault) {
+    refuse("class" + digit + " cannot be written: " + faultText(fault.error));
+  }
+  return {std::stoi(digit), record.className, static_cast<int>(list.students.size()),
+          list.encoding};
 }
 
 std::string importSummary(const ImportedClass& imported) {
-  return "class " + std::to_string(imported.classNumber) + ": " +
-         cp437ToUtf8(imported.className) + ", " + std::to_string(imported.students) +
+  return "class " + std::to_string(imported.classNumber) + ": " + cp437ToUtf8(imported.className) +
+         ", " + std::to_string(imported.students) +
          (imported.students == 1 ? " student" : " students");
 }
 
@@ -184,7 +199,8 @@ void importClassList(Disk& disk, const std::string& path, const ImportChoice& ch
     std::string text = "cannot import " + fileName + ":";
     const size_t named = std::min(reasons.size(), static_cast<size_t>(MOST_FAULTS_NAMED));
     for (size_t i = 0; i < named; ++i) text += "\n  " + reasons[i];
-    if (reasons.size() > named) text += "\n  and " + std::to_string(reasons.size() - named) + " more";
+    if (reasons.size() > named)
+      text += "\n  and " + std::to_string(reasons.size() - named) + " more";
     text += "\n";
     if (refusal.lines > 0)
       text += std::to_string(refusal.lines) + (refusal.lines == 1 ? " line" : " lines") +

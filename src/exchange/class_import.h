@@ -34,6 +34,11 @@ struct ImportRefused {
   int lines = 0;  // how many of the reasons are lines that cannot be taken
 };
 
+// Why a class may not be written while an erasing is unfinished: the next
+// start would erase it along with the rest.
+inline const std::string ERASING_UNFINISHED =
+    "erasing all classes and reports was cut short; start merivane once to finish it";
+
 // Many times the largest class list; a bigger file is not one.
 constexpr std::size_t LARGEST_CLASS_LIST = 1 << 20;
 

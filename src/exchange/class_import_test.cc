@@ -145,6 +145,14 @@ TEST(Import, RefusesWhileAnErasingCutShortIsUnfinished) {
             "merivane: cannot import list.csv: erasing all classes and reports was cut short; "
             "start merivane once to finish it\n");
   EXPECT_EQ(data.snapshot(), before);
+  data.put("class1", SCIENCE);
+  const auto withAClass = data.snapshot();
+  run = data.run({"sort", "--class", "1"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "merivane: cannot sort class 1: erasing all classes and reports was cut short; "
+            "start merivane once to finish it\n");
+  EXPECT_EQ(data.snapshot(), withAClass);
 }
 
 TEST(Import, SaysWhenTheFileWasReadAsWindows1252) {

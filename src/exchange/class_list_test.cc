@@ -72,7 +72,8 @@ std::vector<std::string> reasonsOf(const std::string& bytes) {
 }
 
 TEST(ClassList, NamesEveryLineThatCannotBeTaken) {
-  EXPECT_EQ(reasonsOf("name\nAl\n\xC5\x81ukasz Nowak\nBo\n\"Cy \"\"C\"\"\"\n\nAbcdefghijklmnopqrstuvwxyz\n"),
+  EXPECT_EQ(reasonsOf("name\nAl\n\xC5\x81ukasz Nowak\nBo\n\"Cy \"\"C\"\"\"\n\n"
+                      "Abcdefghijklmnopqrstuvwxyz\n"),
             (std::vector<std::string>{
                 "line 3, \"\xC5\x81ukasz Nowak\": the name holds \"\xC5\x81\" (U+0141), which "
                 "a class file cannot hold",

@@ -1,6 +1,8 @@
 #include "exchange/class_sort.h"
 
 #include "classes/class_files.h"
+#include "deletion/erasing.h"
+#include "exchange/class_import.h"
 #include "exchange/command_errors.h"
 #include "reports/report_files.h"
 #include "storage/cp437.h"
@@ -38,6 +40,8 @@ void sayWhatTheSetsKeep(DataFiles& files, const std::string& digit, std::ostream
 bool sortClass(Disk& disk, int classNumber, NameOrder order, std::ostream& out) {
   const std::string digit = std::to_string(classNumber);
   const std::string name = classFileName(classNumber);
+  if (disk.exists(ERASING_MARKER))
+    throw CommandFailed("cannot sort class " + digit + ": " + ERASING_UNFINISHED);
   ThrowingHandler handler;
   DataFiles files(disk, handler);
   try {

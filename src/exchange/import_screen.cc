@@ -116,9 +116,9 @@ ScreenId ClassImport(Program& program) {
   const std::vector<ShelfFile> offered = offeredClassLists(shelf, MOST_OFFERED);
   const Menu menu = listMenu(offered);
   drawMenu(program.console, program.state, menu);
-  if (offered.empty())
-  {
-    writeAt(program.console, 11, 23, colours::NORMAL, "No class list was found in the data folder,");
+  if (offered.empty()) {
+    writeAt(program.console, 11, 23, colours::NORMAL,
+            "No class list was found in the data folder,");
     writeAt(program.console, 12, 23, "the home folder, Downloads or Documents.");
   }
   for (;;) {

@@ -9,12 +9,12 @@ namespace mrv {
 
 namespace {
 
-// The base letters of the code page's accented letters, 128 to 165; the
-// other codes compare as they are.
+// The base letters of the code page's accented letters, 128 to 165, one
+// row of sixteen codes a line; "" where the code is no letter.
 const char* const BASE_LETTERS[] = {
-    "c", "u", "e", "a", "a", "a", "a", "c", "e", "e", "e", "i", "i", "i",  "a",  "a",
-    "e", "ae", "ae", "o", "o", "o", "u", "u", "y", "o", "u", nullptr, nullptr, nullptr, nullptr, "f",
-    "a", "i", "o", "u", "n", "n"};
+    "c", "u",  "e",  "a", "a", "a", "a", "c", "e", "e", "e", "i", "i", "i", "a", "a",  //
+    "e", "ae", "ae", "o", "o", "o", "u", "u", "y", "o", "u", "",  "",  "",  "",  "f",  //
+    "a", "i",  "o",  "u", "n", "n"};
 constexpr unsigned char SHARP_S = 0xE1;
 
 }  // namespace
@@ -40,7 +40,8 @@ std::string sortingText(const std::string& cp437) {
     const auto code = static_cast<unsigned char>(byte);
     if (code >= 'A' && code <= 'Z') {
       text += static_cast<char>(code - 'A' + 'a');
-    } else if (code >= 128 && code - 128u < std::size(BASE_LETTERS) && BASE_LETTERS[code - 128]) {
+    } else if (code >= 128 && code - 128u < std::size(BASE_LETTERS) &&
+               *BASE_LETTERS[code - 128] != '\0') {
       text += BASE_LETTERS[code - 128];
     } else if (code == SHARP_S) {
       text += "ss";
