@@ -91,7 +91,7 @@ std::string classNameOf(const std::string& fileName, const ImportChoice& choice)
   const std::string name =
       trimmed(named ? *choice.className : std::filesystem::path(fileName).stem().string());
   const std::string what = named ? "the class name" : "the class name taken from the file name";
-  const std::string remedy = named ? "" : "; give the class a name with --name CLASS";
+  const std::string remedy = named ? "" : "; " + choice.nameRemedy;
   if (name.empty()) refuse(what + " is empty" + remedy);
   StoredText stored = storedText(name, CLASS_NAME_LENGTH, FREE_MARKER);
   if (!stored.text) refuse(what + " \"" + printable(name) + "\" " + stored.reason + remedy);

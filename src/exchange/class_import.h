@@ -17,6 +17,8 @@ struct ImportChoice {
   std::optional<std::string> className;  // else the file's name without its ending
   NameOrder order = NameOrder::AsListed;
   bool again = false;  // import a list that an assigned class already holds
+  // What a refusal of the name taken from the file name suggests.
+  std::string nameRemedy = "give the class a name with --name CLASS";
 };
 
 struct ImportedClass {

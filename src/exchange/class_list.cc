@@ -88,9 +88,10 @@ std::string field(const CsvRow& row, int column) {
              : "";
 }
 
+// Blank, or the empty row of a wider sheet (",,") read as one column.
 bool isBlank(const CsvRow& row) {
   for (const std::string& f : row.fields)
-    if (!trimmed(f).empty()) return false;
+    if (f.find_first_not_of(" \t,;") != std::string::npos) return false;
   return true;
 }
 
@@ -126,10 +127,15 @@ std::optional<ListedStudent> studentOf(const RowName& name, const NameColumns& c
   return student;
 }
 
+// A list of one column is one name a line: "Zhou, Amy" unquoted in a text
+// file is a name typed last name first, not two fields.
 CsvTable tableOf(const std::string& utf8) {
   CsvTable table;
   std::string problem;
-  if (!readCsv(utf8, &table, &problem)) throw ListRefused{{problem}};
+  bool read = readCsv(utf8, &table, &problem);
+  if (read && !table.rows.empty() && table.rows[0].fields.size() == 1)
+    read = readCsv(utf8, NO_SEPARATOR, &table, &problem);
+  if (!read) throw ListRefused{{problem}};
   return table;
 }
 

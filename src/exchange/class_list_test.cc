@@ -37,6 +37,8 @@ TEST(ClassList, ReadsTheFormsSpreadsheetsSave) {
        TextEncoding::Utf16},
       {"UTF-16 BE", utf16("name\nAl\n", true), {"Al"}, TextEncoding::Utf16},
       {"tab-separated UTF-8", "id\tname\n1\tAl, Bo\n", {"Al, Bo"}},
+      {"one column: a name a line, commas and all", "Name\r\nZhou, Amy\r\n\"Lee; Bo\"\r\n",
+       {"Zhou, Amy", "Lee; Bo"}},
       {"a UTF-8 byte order mark", "\xEF\xBB\xBFname\nJos\xC3\xA9\n", {"Jos\x82"}},
       {"\"student\"", "Student\nAl\n", {"Al"}},
       {"\"student name\", blanks and case ignored", " STUDENT  NAME \nAl\n", {"Al"}},

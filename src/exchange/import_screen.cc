@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t MOST_OFFERED = 8;
 constexpr int FIRST_RESULT_ROW = 23;
 constexpr int RESULT_ROWS = 3;
+// One short of the screen's width: a character in the last cell of row 25
+// would scroll the screen on some terminals.
+constexpr size_t ROW_WIDTH = 79;
 
 ClassListShelf* installedShelf = nullptr;
 
@@ -36,7 +39,7 @@ std::unique_ptr<ClassListShelf> folderShelfOf(Program& program) {
 // A message in the screen's code page, a letter it lacks shown as '?'.
 std::string screenText(const std::string& utf8) {
   std::string text;
-  for (size_t at = 0; at < utf8.size() && text.size() < 79;) {
+  for (size_t at = 0; at < utf8.size();) {
     std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(utf8, at));
     text += code ? static_cast<char>(*code) : '?';
   }
@@ -58,13 +61,30 @@ Menu listMenu(const std::vector<ShelfFile>& offered) {
   return menu;
 }
 
+// The lines in screen text, a long one broken at blanks onto the next rows.
+std::vector<std::string> screenRows(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  for (const std::string& line : lines) {
+    std::string rest = screenText(line);
+    while (rest.size() > ROW_WIDTH) {
+      size_t cut = rest.rfind(' ', ROW_WIDTH);
+      if (cut == std::string::npos || cut == 0) cut = ROW_WIDTH;
+      rows.push_back(rest.substr(0, cut));
+      rest = rest.substr(rest[cut] == ' ' ? cut + 1 : cut);
+    }
+    rows.push_back(rest);
+  }
+  return rows;
+}
+
 void showResult(Console& console, const std::vector<std::string>& lines) {
+  const std::vector<std::string> rows = screenRows(lines);
   console.setColour(colours::NORMAL);
   for (int r = 0; r < RESULT_ROWS; ++r) {
     console.moveCursor(FIRST_RESULT_ROW + r, 1);
-    console.write(std::string(79, ' '));
-    if (r < static_cast<int>(lines.size()))
-      writeAt(console, FIRST_RESULT_ROW + r, 1, screenText(lines[static_cast<size_t>(r)]));
+    console.write(std::string(ROW_WIDTH, ' '));
+    if (r < static_cast<int>(rows.size()))
+      writeAt(console, FIRST_RESULT_ROW + r, 1, rows[static_cast<size_t>(r)]);
   }
 }
 
@@ -82,6 +102,7 @@ bool askAgain(Console& console, int heldBy) {
 
 void importFile(Program& program, ClassListShelf& shelf, const ShelfFile& file) {
   ImportChoice choice;
+  choice.nameRemedy = "rename the file to the class name";
   for (;;) {
     try {
       const ImportedClass imported =

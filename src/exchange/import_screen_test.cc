@@ -114,12 +114,17 @@ TEST(ClassImportScreen, ShowsTheFirstReasonsOfARefusal) {
   rig.shelf.put("data folder", "bad.csv", 2,
                 "name\n\"A\"\"\"\n\"B\"\"\"\n\"C\"\"\"\n\"D\"\"\"\n");
   rig.shelf.put("data folder", "Klasse.csv", 1, "Name\nJ\xFCrgen\n");
+  rig.shelf.put("data folder", "Twenty-one characters.csv", 0, "Name\nAl\n");
   rig.type("1");
   rig.run(ScreenId::ClassImport);
   EXPECT_EQ(rig.beeps(), 1);
+  // Broken at blanks, as many as rows 23 to 25 hold.
   EXPECT_EQ(rowOf(rig, 23),
             "line 2, \"A\"\": the name holds a double quote, which a class file cannot hold");
-  EXPECT_EQ(rowOf(rig, 25).substr(0, 9), "line 4, \"");
+  EXPECT_EQ(rowOf(rig, 24),
+            "line 3, \"B\"\": the name holds a double quote, which a class file cannot hold");
+  EXPECT_EQ(rowOf(rig, 25),
+            "line 4, \"C\"\": the name holds a double quote, which a class file cannot hold");
   EXPECT_EQ(rig.file("class1"), FREE);
   // A result replaces the reasons; a Windows-1252 file says so.
   rig.type("2");
@@ -127,6 +132,13 @@ TEST(ClassImportScreen, ShowsTheFirstReasonsOfARefusal) {
   EXPECT_EQ(rowOf(rig, 23), "class 1: Klasse, 1 student");
   EXPECT_EQ(rowOf(rig, 24), "read as Windows-1252, since Klasse.csv is not UTF-8");
   EXPECT_EQ(rowOf(rig, 25), "");
+  // The screens take no --name.
+  rig.type("3");
+  rig.run(ScreenId::ClassImport);
+  EXPECT_EQ(rowOf(rig, 23),
+            "the class name taken from the file name \"Twenty-one characters\" has 21");
+  EXPECT_EQ(rowOf(rig, 24), "characters, more than 20; rename the file to the class name");
+  EXPECT_EQ(rig.file("class2"), FREE);
 }
 
 TEST(ClassImportScreen, ComesFromTheClassMenuAndGoesBack) {

@@ -27,6 +27,9 @@ struct CsvTable {
 // Returns false, with *error naming the line, when a quoted field is not
 // closed or is followed by something other than a separator or a line end.
 bool readCsv(const std::string& bytes, CsvTable* table, std::string* error);
+// The same with the separator given; NO_SEPARATOR makes each line one field.
+constexpr char NO_SEPARATOR = '\n';
+bool readCsv(const std::string& bytes, char separator, CsvTable* table, std::string* error);
 
 // One row in CSV form, ended by CR LF.
 std::string csvRow(const std::vector<std::string>& fields, char separator = ',');
