@@ -27,11 +27,13 @@ bool hasListEnding(const std::string& name) {
 void addFilesOf(const std::string& folder, const std::string& label,
                 std::vector<ShelfFile>& found) {
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+  // A folder that is missing or cannot be read holds nothing to offer.
+  for (auto entry = std::filesystem::directory_iterator(folder, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
     struct stat status {};
-    const std::string path = entry.path().string();
+    const std::string path = entry->path().string();
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-    found.push_back({path, entry.path().filename().string(), label,
+    found.push_back({path, entry->path().filename().string(), label,
                      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 +
                          status.st_mtim.tv_nsec});
   }
