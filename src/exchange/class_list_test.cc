@@ -83,6 +83,11 @@ TEST(ClassList, NamesEveryLineThatCannotBeTaken) {
                 "hold",
                 "line 7, \"Abcdefghijklmnopqrstuvwxyz\": the name has 26 characters, more than "
                 "25"}));
+  // A pair of UTF-16 units is one letter, named as such.
+  EXPECT_EQ(reasonsOf(utf16("name\n", false) + std::string("\x3D\xD8\x00\xDE\n\0", 6)),
+            (std::vector<std::string>{"line 2, \"\xF0\x9F\x98\x80\": the name holds "
+                                      "\"\xF0\x9F\x98\x80\" (U+1F600), which a class file "
+                                      "cannot hold"}));
   // A control character is not sent on to the terminal that shows the name.
   EXPECT_EQ(reasonsOf("name\n\"Al\x1B]0;x\x07\"\n"),
             (std::vector<std::string>{
