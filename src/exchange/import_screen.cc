@@ -100,6 +100,8 @@ bool askAgain(Console& console, int heldBy) {
   }
 }
 
+// As the command imports: a disk fault is one more reason on rows 23 to 25,
+// not the error trap's retry, since nothing has been written.
 void importFile(Program& program, ClassListShelf& shelf, const ShelfFile& file) {
   ImportChoice choice;
   choice.nameRemedy = "rename the file to the class name";
