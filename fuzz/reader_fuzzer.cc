@@ -1,11 +1,13 @@
-// Fuzzes one data file reader alone, many times faster than driving the
-// screens: the record reader, or the loader of the settings, a class or a
-// report set. FUZZ_CHECK names the check of testing/reader_checks.h that
-// gets the bytes; a rule that fails is reported and aborts the run.
+// Fuzzes one reader alone, many times faster than driving the screens: the
+// record reader, the loader of the settings, a class or a report set, or the
+// import of a class list. FUZZ_CHECK names the check (testing/reader_checks.h
+// or testing/class_list_checks.h) that gets the bytes; a rule that fails is
+// reported and aborts the run.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "testing/class_list_checks.h"
 #include "testing/reader_checks.h"
 
 #ifndef FUZZ_CHECK

@@ -4,6 +4,7 @@
 #include "classes/class_screens.h"
 #include "deletion/delete_all_data.h"
 #include "deletion/finish_erasing.h"
+#include "exchange/import_screen.h"
 #include "printing/print_class_screen.h"
 #include "printing/print_menu_screen.h"
 #include "printing/print_report_set_screen.h"
@@ -46,6 +47,7 @@ constexpr ScreenTable SCREENS = makeScreenTable({
     {ScreenId::StudentEdit, StudentEdit},
     {ScreenId::StudentDelete, StudentDelete},
     {ScreenId::GradeCategories, GradeCategories},
+    {ScreenId::ClassImport, ClassImport},
     {ScreenId::CreateProgressReports, CreateProgressReportsScreen},
     {ScreenId::CreateReportsMenu, CreateReportsMenu},
     {ScreenId::ContinueReports, ContinueReportsScreen},

@@ -22,6 +22,7 @@ TEST(ClassMenu, LayoutAndKeys) {
   EXPECT_EQ(rig.text(9, 20, 20), "Would you like to ..");
   EXPECT_EQ(rig.text(11, 23, 21), "1. Create a New Class");
   EXPECT_EQ(rig.text(12, 23, 25), "2. Edit an Existing Class");
+  EXPECT_EQ(rig.text(13, 23, 22), "3. Import a Class List");
   EXPECT_EQ(rig.text(19, 23, 22), "9. Return to Main menu");
   EXPECT_EQ(rig.colourAt(12, 23), 15);
   EXPECT_EQ(rig.colourAt(12, 26), 7);

@@ -1,147 +1,75 @@
 #include "exchange/class_import.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "classes/class_files.h"
 #include "deletion/erasing.h"
+#include "exchange/class_list.h"
 #include "exchange/command_errors.h"
 #include "storage/cp437.h"
-#include "storage/csv.h"
 
 namespace mrv {
 
 namespace {
 
-constexpr int CLASS_NAME_LENGTH = 20;
-constexpr int STUDENT_NAME_LENGTH = 25;
-// Many times the largest class list; a bigger file is not one.
-constexpr std::uintmax_t LARGEST_FILE = 1 << 20;
+[[noreturn]] void refuse(const std::string& reason) { throw ImportRefused{{reason}, 0, 0}; }
 
-std::string trimmed(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::string lowerCaseAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-std::string codePoint(char32_t c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-  return text;
-}
-
-// The text in code page 437, as the class file holds it, or the reason it
-// cannot be (`what` is "the name" or "the class name"). The text itself is
-// named only once it is known to hold no control character.
-std::string storedText(const std::string& utf8, const std::string& what, int longest,
-                       const std::string& forbidden) {
-  char32_t refused = 0;
-  std::optional<std::string> text = utf8ToCp437(utf8, &refused);
-  if (!text) {
-    if (refused == 0xFFFD) throw CommandFailed(what + " is not UTF-8 text");
-    if (refused < 32 || (refused >= 0x7F && refused < 0xA0))
-      throw CommandFailed(what + " holds a control character (" + codePoint(refused) + ")");
-    throw CommandFailed(what + " holds \"" + utf8Of(refused) + "\" (" +
-                        codePoint(refused) + "), which a class file cannot hold");
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) close(fd_);
   }
-  if (text->find('"') != std::string::npos)
-    throw CommandFailed(what + " holds a double quote, which a class file cannot hold");
-  if (static_cast<int>(text->size()) > longest)
-    throw CommandFailed(what + " \"" + utf8 + "\" has " + std::to_string(text->size()) +
-                        " characters, more than " + std::to_string(longest));
-  if (*text == forbidden)
-    throw CommandFailed(what + " \"" + forbidden + "\" is the program's marker of " +
-                        (forbidden == FREE_MARKER ? "a free class slot" : "a deleted student"));
-  return *text;
-}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
 
-struct NameColumns {
-  int name = -1, first = -1, last = -1;
+ private:
+  int fd_;
 };
 
-NameColumns findNameColumns(const CsvRow& header) {
-  NameColumns columns;
-  // The first column of each title counts.
-  auto take = [](int& column, size_t i) {
-    if (column < 0) column = static_cast<int>(i);
-  };
-  for (size_t i = 0; i < header.fields.size(); ++i) {
-    const std::string title = lowerCaseAscii(trimmed(header.fields[i]));
-    if (title == "name") take(columns.name, i);
-    if (title == "first name") take(columns.first, i);
-    if (title == "last name") take(columns.last, i);
+std::string slotName(int n) { return "class" + std::to_string(n); }
+
+// The class in slot n, or false when the slot is free.
+bool loadSlot(DataFiles& files, int n, ClassRecord& record) {
+  try {
+    clearClassRecord(record);
+    return loadClassFile(files, std::to_string(n), record);
+  } catch (const DiskFault& fault) {
+    refuse(slotName(n) + " cannot be read: " + faultText(fault.error));
+  } catch (const DamagedFile& damage) {
+    refuse(slotName(n) + " is damaged: " + damageText(damage));
   }
-  if (columns.name < 0 && (columns.first < 0 || columns.last < 0))
-    throw CommandFailed("line " + std::to_string(header.line) +
-                        ": there is no \"name\" column, nor \"first name\" and \"last name\" "
-                        "columns");
-  return columns;
 }
 
-std::string field(const CsvRow& row, int column) {
-  return column >= 0 && column < static_cast<int>(row.fields.size())
-             ? trimmed(row.fields[static_cast<size_t>(column)])
-             : "";
-}
-
-bool isBlank(const CsvRow& row) {
-  for (const std::string& f : row.fields)
-    if (!trimmed(f).empty()) return false;
-  return true;
-}
-
-// "First Last", or the one of them that is there.
-std::string studentName(const CsvRow& row, const NameColumns& columns) {
-  if (columns.name >= 0) return field(row, columns.name);
-  std::string first = field(row, columns.first), last = field(row, columns.last);
-  return first.empty() || last.empty() ? first + last : first + " " + last;
-}
-
-std::vector<std::string> readStudents(const CsvTable& table) {
-  if (table.rows.empty()) throw CommandFailed("the file is empty");
-  const NameColumns columns = findNameColumns(table.rows[0]);
+std::vector<std::string> sortedNames(const ClassRecord& record) {
   std::vector<std::string> names;
-  for (size_t r = 1; r < table.rows.size(); ++r) {
-    const CsvRow& row = table.rows[r];
-    if (isBlank(row)) continue;
-    const std::string line = "line " + std::to_string(row.line) + ": ";
-    if (static_cast<int>(names.size()) == MAX_STUDENTS)
-      throw CommandFailed(line + "more than " + std::to_string(MAX_STUDENTS) + " students");
-    std::string name = studentName(row, columns);
-    if (name.empty()) throw CommandFailed(line + "the name is empty");
-    try {
-      names.push_back(storedText(name, "the name", STUDENT_NAME_LENGTH, DELETED_STUDENT));
-    } catch (const CommandFailed& refusal) {
-      throw CommandFailed(line + refusal.what());
-    }
-  }
-  if (names.empty()) throw CommandFailed("there are no students in the file");
+  for (int i = 1; i <= studentCountOf(record); ++i)
+    if (record.studentName[static_cast<size_t>(i)] != DELETED_STUDENT)
+      names.push_back(record.studentName[static_cast<size_t>(i)]);
+  std::sort(names.begin(), names.end());
   return names;
 }
 
-CsvTable readClassList(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) throw CommandFailed("there is no such file");
-  if (std::filesystem::is_directory(path, error)) throw CommandFailed("it is a folder");
-  if (std::filesystem::is_regular_file(path, error) &&
-      std::filesystem::file_size(path, error) > LARGEST_FILE)
-    throw CommandFailed("the file is larger than any class list");
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) throw CommandFailed("the file cannot be read");
-  CsvTable table;
-  std::string problem;
-  if (!readCsv(bytes, &table, &problem)) throw CommandFailed(problem);
-  return table;
+// Refuses, naming the class, a list that an assigned class holds already:
+// the same class name and the same students, in any order.
+void refuseAListHeldAlready(DataFiles& files, const ClassRecord& record) {
+  const std::vector<std::string> names = sortedNames(record);
+  for (int n = 1; n <= MAX_CLASSES; ++n) {
+    ClassRecord assigned;
+    if (loadSlot(files, n, assigned) && assigned.className == record.className &&
+        sortedNames(assigned) == names)
+      throw ImportRefused{
+          {"class " + std::to_string(n) + " already holds this list; --again imports it anyway"},
+          n,
+          0};
+  }
 }
 
 std::string lowestFreeSlot(DataFiles& files) {
@@ -158,40 +86,127 @@ std::string lowestFreeSlot(DataFiles& files) {
   throw CommandFailed("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
 }
 
+std::string classNameOf(const std::string& fileName, const ImportChoice& choice) {
+  const bool named = choice.className.has_value();
+  const std::string name =
+      trimmed(named ? *choice.className : std::filesystem::path(fileName).stem().string());
+  const std::string what = named ? "the class name" : "the class name taken from the file name";
+  const std::string remedy = named ? "" : "; " + choice.nameRemedy;
+  if (name.empty()) refuse(what + " is empty" + remedy);
+  StoredText stored = storedText(name, CLASS_NAME_LENGTH, FREE_MARKER);
+  if (!stored.text) refuse(what + " \"" + printable(name) + "\" " + stored.reason + remedy);
+  return *stored.text;
+}
+
 }  // namespace
 
-void importClassList(Disk& disk, const std::string& path,
-                     const std::optional<std::string>& className, std::ostream& out) {
-  const std::string source = std::filesystem::path(path).filename().string();
-  try {
-    if (disk.exists(ERASING_MARKER))
-      throw CommandFailed(
-          "erasing all classes and reports was cut short; start merivane once to finish it");
-    std::vector<std::string> students = readStudents(readClassList(path));
-    const bool named = className.has_value();
-    const std::string name =
-        trimmed(named ? *className : std::filesystem::path(path).stem().string());
-    const std::string what = named ? "the class name" : "the class name taken from the file name";
-    if (name.empty()) throw CommandFailed(what + " is empty");
-    ClassRecord record;
-    record.className = storedText(name, what, CLASS_NAME_LENGTH, FREE_MARKER);
-    record.categoryName[1] = FIRST_CATEGORY;
-    record.categoryWeight[1] = 100;
-    record.studentCount = static_cast<float>(students.size());
-    for (size_t i = 0; i < students.size(); ++i) record.studentName[i + 1] = students[i];
+namespace {
 
-    ThrowingHandler handler;
-    DataFiles files(disk, handler);
-    const std::string digit = lowestFreeSlot(files);
-    try {
-      writeNewClassFile(files, digit, record);
-    } catch (const DiskFault& fault) {
-      throw CommandFailed("class" + digit + " cannot be written: " + faultText(fault.error));
-    }
-    out << "class " << digit << ": " << cp437ToUtf8(record.className) << ", " << students.size()
-        << (students.size() == 1 ? " student" : " students") << "\n";
+// Up to `limit` + 1 bytes.
+std::string readPlainFile(const std::string& path, std::size_t limit) {
+  // Not blocking: opening a FIFO for reading would wait for a writer.
+  OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.fd() < 0) {
+    if (errno == ENOENT) refuse("there is no such file");
+    if (errno == EISDIR) refuse("it is a folder");
+    refuse("the file cannot be read: " + faultText(errorNumberForErrno(errno)));
+  }
+  struct stat status {};
+  if (fstat(file.fd(), &status) != 0) refuse("the file cannot be read");
+  if (S_ISDIR(status.st_mode)) refuse("it is a folder");
+  if (!S_ISREG(status.st_mode)) refuse("it is not a plain file");
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() <= limit) {
+    const size_t wanted = std::min(sizeof buffer, limit + 1 - bytes.size());
+    const ssize_t got = read(file.fd(), buffer, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) refuse("the file cannot be read: " + faultText(errorNumberForErrno(errno)));
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string readClassListFile(const std::string& path, std::size_t limit) {
+  std::string bytes = readPlainFile(path, limit);
+  if (bytes.size() > limit) refuse("the file is larger than any class list");
+  return bytes;
+}
+
+std::string readFirstBytes(const std::string& path, std::size_t count) {
+  std::string bytes = readPlainFile(path, count);
+  bytes.resize(std::min(bytes.size(), count));
+  return bytes;
+}
+
+ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::string& fileName,
+                               const ImportChoice& choice) {
+  if (disk.exists(ERASING_MARKER)) refuse(ERASING_UNFINISHED);
+  ClassList list;
+  try {
+    list = readClassList(bytes);
+  } catch (const ListRefused& refusal) {
+    throw ImportRefused{refusal.reasons, 0, refusal.lines};
+  }
+  putInOrder(list.students, choice.order);
+  ClassRecord record;
+  record.className = classNameOf(fileName, choice);
+  record.categoryName[1] = FIRST_CATEGORY;
+  record.categoryWeight[1] = 100;
+  record.studentCount = static_cast<float>(list.students.size());
+  for (size_t i = 0; i < list.students.size(); ++i)
+    record.studentName[i + 1] = list.students[i].name;
+
+  ThrowingHandler handler;
+  DataFiles files(disk, handler);
+  if (!choice.again) refuseAListHeldAlready(files, record);
+  std::string digit;
+  try {
+    digit = lowestFreeSlot(files);
   } catch (const CommandFailed& refusal) {
-    throw CommandFailed("cannot import " + source + ": " + refusal.what());
+    refuse(refusal.what());
+  }
+  try {
+    writeNewClassFile(files, digit, record);
+  } catch (const DiskFault& fault) {
+    refuse("class" + digit + " cannot be written: " + faultText(fault.error));
+  }
+  return {std::stoi(digit), record.className, static_cast<int>(list.students.size()),
+          list.encoding};
+}
+
+std::string importSummary(const ImportedClass& imported) {
+  return "class " + std::to_string(imported.classNumber) + ": " + cp437ToUtf8(imported.className) +
+         ", " + std::to_string(imported.students) +
+         (imported.students == 1 ? " student" : " students");
+}
+
+void importClassList(Disk& disk, const std::string& path, const ImportChoice& choice,
+                     std::ostream& out) {
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  try {
+    const ImportedClass imported =
+        importClassBytes(disk, readClassListFile(path), fileName, choice);
+    if (imported.encoding == TextEncoding::Windows1252)
+      out << "read as Windows-1252, since " << fileName << " is not UTF-8\n";
+    out << importSummary(imported) << "\n";
+  } catch (const ImportRefused& refusal) {
+    const std::vector<std::string>& reasons = refusal.reasons;
+    if (reasons.size() == 1) throw CommandFailed("cannot import " + fileName + ": " + reasons[0]);
+    std::string text = "cannot import " + fileName + ":";
+    const size_t named = std::min(reasons.size(), static_cast<size_t>(MOST_FAULTS_NAMED));
+    for (size_t i = 0; i < named; ++i) text += "\n  " + reasons[i];
+    if (reasons.size() > named)
+      text += "\n  and " + std::to_string(reasons.size() - named) + " more";
+    text += "\n";
+    if (refusal.lines > 0)
+      text += std::to_string(refusal.lines) + (refusal.lines == 1 ? " line" : " lines") +
+              " cannot be taken; ";
+    text += "nothing was imported";
+    throw CommandFailed(text);
   }
 }
 

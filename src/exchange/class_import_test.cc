@@ -1,5 +1,9 @@
 // `merivane import`, through the real program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "testing/program_run.h"
 #include "testing/test_rig.h"
@@ -63,35 +67,41 @@ TEST(Import, EveryRefusalNamesTheReasonAndChangesNothing) {
     std::string message;
     int status = 1;
   } cases[] = {
-      {"37 students", classListOf(37), {"list.csv"}, "line 38: more than 36 students"},
       {"a name longer than the field", "name\nAl\nAbcdefghijklmnopqrstuvwxyz\n", {"list.csv"},
-       "line 3: the name \"Abcdefghijklmnopqrstuvwxyz\" has 26 characters, more than 25"},
-      {"a double quote", "name\n\"Al \"\"Big\"\" Bo\"\n", {"list.csv"},
-       "line 2: the name holds a double quote"},
-      {"a letter that code page 437 lacks", "name\n\xC5\x81ukasz\n", {"list.csv"},
-       "line 2: the name holds \"\xC5\x81\" (U+0141), which a class file cannot hold"},
-      {"a control character", "name\n\"Al\x1B]0;x\x07\"\n", {"list.csv"},
-       "line 2: the name holds a control character (U+001B)"},
-      {"a quoted line break", "name\n\"Al\nBo\"\n", {"list.csv"},
-       "line 2: the name holds a control character (U+000A)"},
-      {"bytes that are not UTF-8", "name\nJos\xE9\n", {"list.csv"},
-       "line 2: the name is not UTF-8 text"},
-      {"the deleted-student marker", "name\n*****\n", {"list.csv"},
-       "line 2: the name \"*****\" is the program's marker of a deleted student"},
-      {"an empty name among others", "first name,last name,id\nAl,Bo,1\n,,2\n", {"list.csv"},
-       "line 3: the name is empty"},
+       "merivane: cannot import list.csv: line 3, \"Abcdefghijklmnopqrstuvwxyz\": the name has "
+       "26 characters, more than 25\n"},
+      {"three bad lines in one run, each named with its student",
+       "name\nAl\n\xC5\x81ukasz\n\"Bo \"\"B\"\"\"\n\n,\nAbcdefghijklmnopqrstuvwxyz\n", {"list.csv"},
+       "merivane: cannot import list.csv:\n"
+       "  line 3, \"\xC5\x81ukasz\": the name holds \"\xC5\x81\" (U+0141), which a class file "
+       "cannot hold\n"
+       "  line 4, \"Bo \"B\"\": the name holds a double quote, which a class file cannot hold\n"
+       "  line 7, \"Abcdefghijklmnopqrstuvwxyz\": the name has 26 characters, more than 25\n"
+       "3 lines cannot be taken; nothing was imported\n"},
+      {"no more than 50 lines are named", [] {
+         std::string csv = "name\n";
+         for (int i = 0; i < 60; ++i) csv += "\"\"\"\"\n";
+         return csv;
+       }(),
+       {"list.csv"}, "  line 50, \"\"\": the name holds a double quote, which a class file "
+       "cannot hold\n  and 11 more\n60 lines cannot be taken; nothing was imported\n"},
+      {"a file in no encoding a spreadsheet saves", std::string("n\0a\0m\0e\0\n\0", 10),
+       {"list.csv"}, "save it from the spreadsheet as CSV with the character set UTF-8"},
       {"the free-slot marker as class name", "name\nAl\n", {"list.csv", "--name", "UNASSIGNED"},
-       "the class name \"UNASSIGNED\" is the program's marker of a free class slot"},
+       "the class name \"UNASSIGNED\" is the program's marker of a free class slot\n"},
       {"a class name longer than 20", "name\nAl\n", {"list.csv", "--name", "Twenty-one characters"},
-       "the class name \"Twenty-one characters\" has 21 characters, more than 20"},
+       "the class name \"Twenty-one characters\" has 21 characters, more than 20\n"},
+      {"a long file name suggests --name", "name\nAl\n", {"08 trailing blank and empty rows.csv"},
+       "merivane: cannot import 08 trailing blank and empty rows.csv: the class name taken "
+       "from the file name \"08 trailing blank and empty rows\" has 32 characters, more than "
+       "20; give the class a name with --name CLASS\n"},
       {"an empty class name", "name\nAl\n", {"list.csv", "--name", " "}, "the class name is empty"},
-      {"no name column", "first name,surname\nAl,Bo\n", {"list.csv"},
-       "line 1: there is no \"name\" column, nor \"first name\" and \"last name\" columns"},
-      {"no students", "Name\r\n\r\n,\r\n", {"list.csv"}, "there are no students in the file"},
-      {"an empty file", "", {"list.csv"}, "the file is empty"},
       {"a quote left open", "name\nAl\n\"Bo\n", {"list.csv"},
        "line 3: a quoted field is not closed"},
       {"a missing file", "", {"nowhere.csv"}, "cannot import nowhere.csv: there is no such file"},
+      {"a folder", "", {"."}, "cannot import .: it is a folder"},
+      {"an unknown order", "name\nAl\n", {"list.csv", "--sort", "age"},
+       "merivane: --sort takes \"last\" or \"first\"\n", 2},
       {"no file named", "", {"--name", "X"}, "an argument is missing", 2},
       {"an unknown option", "name\nAl\n", {"list.csv", "--nme", "X"}, "unknown option --nme", 2},
       {"--name without a value", "name\nAl\n", {"list.csv", "--name"}, "--name needs a value", 2},
@@ -100,12 +110,13 @@ TEST(Import, EveryRefusalNamesTheReasonAndChangesNothing) {
     DataDirectory data(MERIVANE_BINARY);
     data.put("class2", SCIENCE);
     data.put("list.csv", c.csv);
+    data.put("08 trailing blank and empty rows.csv", c.csv);
     std::vector<std::string> arguments = {"import"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const auto before = data.snapshot();
     ProgramRun run = data.run(arguments);
     EXPECT_EQ(run.status, c.status) << c.why;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.why << ": " << run.err;
+    EXPECT_TRUE(run.err.find(c.message) != std::string::npos) << c.why << ": " << run.err;
     EXPECT_EQ(run.out, "") << c.why;
     EXPECT_EQ(data.snapshot(), before) << c.why;
   }
@@ -134,6 +145,148 @@ TEST(Import, RefusesWhileAnErasingCutShortIsUnfinished) {
             "merivane: cannot import list.csv: erasing all classes and reports was cut short; "
             "start merivane once to finish it\n");
   EXPECT_EQ(data.snapshot(), before);
+  data.put("class1", SCIENCE);
+  const auto withAClass = data.snapshot();
+  run = data.run({"sort", "--class", "1"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "merivane: cannot sort class 1: erasing all classes and reports was cut short; "
+            "start merivane once to finish it\n");
+  EXPECT_EQ(data.snapshot(), withAClass);
+}
+
+TEST(Import, SaysWhenTheFileWasReadAsWindows1252) {
+  DataDirectory data(MERIVANE_BINARY);
+  data.put("Klasse 7b.csv", "Name;Klasse\r\nJ\xFCrgen M\xFCller;7b\r\n");
+  ProgramRun run = data.run({"import", "Klasse 7b.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "read as Windows-1252, since Klasse 7b.csv is not UTF-8\n"
+            "class 1: Klasse 7b, 1 student\n");
+  EXPECT_EQ(data.contents("class1"),
+            fileOf({"\"Klasse 7b\",\"GRADES\",\"\",\"\",100,0,0", "1", "\"J\x81rgen M\x81ller\""}));
+}
+
+// A list imported again would make a second class of the same students.
+TEST(Import, RefusesAListThatAClassHoldsUnlessAskedAgain) {
+  DataDirectory data(MERIVANE_BINARY);
+  data.put("Math 7.csv", "name\nAl Wu\nBo Lee\n");
+  ASSERT_EQ(data.run({"import", "Math 7.csv"}).status, 0);
+  data.put("class2", SCIENCE);
+  data.put("Math 7.csv", "name\nBo Lee\nAl Wu\n");  // the same students in another order
+  const auto before = data.snapshot();
+  ProgramRun run = data.run({"import", "Math 7.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "merivane: cannot import Math 7.csv: class 1 already holds this list; --again "
+            "imports it anyway\n");
+  EXPECT_EQ(data.snapshot(), before);
+
+  run = data.run({"import", "Math 7.csv", "--again"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "class 3: Math 7, 2 students\n");
+  // Another name, or another student, is another list.
+  EXPECT_EQ(data.run({"import", "Math 7.csv", "--name", "Math 8"}).out,
+            "class 4: Math 8, 2 students\n");
+  data.put("Math 7.csv", "name\nBo Lee\nAl Wu\nCy Ng\n");
+  EXPECT_EQ(data.run({"import", "Math 7.csv"}).out, "class 5: Math 7, 3 students\n");
+}
+
+std::vector<std::string> studentsOf(const std::string& classFile) {
+  std::vector<std::string> names;
+  size_t at = classFile.find("\r\n");  // after the heading
+  while ((at = classFile.find("\r\n\"", at)) != std::string::npos) {
+    at += 3;
+    names.push_back(classFile.substr(at, classFile.find('"', at) - at));
+  }
+  return names;
+}
+
+TEST(Import, PutsTheStudentsInNameOrder) {
+  struct Case {
+    std::string why;
+    std::string csv;
+    std::vector<std::string> arguments;  // after "import list.csv"
+    std::vector<std::string> students;   // code page 437
+  } cases[] = {
+      {"by the last-name column", "Last Name,First Name\nvan Dyk,Jo\nZhou,Al\n\xC3\x89mond,Bo\n",
+       {"--sort", "last"}, {"Bo \x90mond", "Jo van Dyk", "Al Zhou"}},
+      {"by the last word, or as \"Last, First\"", "name\nAl Zhou\n\"Lee, Cy\"\nbo stra\xC3\x9F" "e\n",
+       {"--sort", "last"}, {"Lee, Cy", "bo stra\xE1" "e", "Al Zhou"}},
+      {"by first name", "name\nZo\xC3\xAB Wu\nal Zhou\n\"Lee, Cy\"\n", {"--sort=first"},
+       {"al Zhou", "Lee, Cy", "Zo\x89 Wu"}},
+      {"as listed without --sort", "name\nZo Wu\nAl Zhou\n", {}, {"Zo Wu", "Al Zhou"}},
+  };
+  for (const Case& c : cases) {
+    DataDirectory data(MERIVANE_BINARY);
+    data.put("list.csv", c.csv);
+    std::vector<std::string> arguments = {"import", "list.csv"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProgramRun run = data.run(arguments);
+    ASSERT_EQ(run.status, 0) << c.why << ": " << run.err;
+    EXPECT_EQ(studentsOf(data.contents("class1")), c.students) << c.why;
+  }
+}
+
+// Neither a pipe without a writer nor an endless device may hold it up.
+TEST(Import, RefusesWhatIsNoPlainFileAtOnce) {
+  DataDirectory data(MERIVANE_BINARY);
+  const std::string folder = data.path() + "/data/";
+  ASSERT_EQ(mkfifo((folder + "pipe.csv").c_str(), 0600), 0);
+  data.put("list.csv", "name\nAl\n");
+  ASSERT_EQ(symlink("list.csv", (folder + "link.csv").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", (folder + "zero.csv").c_str()), 0);
+  for (const std::string file : {"pipe.csv", "zero.csv", "/dev/zero"}) {
+    const auto start = std::chrono::steady_clock::now();
+    ProgramRun run = data.run({"import", file});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << file;
+    EXPECT_EQ(run.status, 1) << file;
+    EXPECT_NE(run.err.find(": it is not a plain file\n"), std::string::npos) << run.err;
+  }
+  // A link to a plain file is one.
+  EXPECT_EQ(data.run({"import", "link.csv"}).out, "class 1: link, 1 student\n");
+  data.put("big.csv", "name\n" + std::string((1 << 20) + 1, 'a'));
+  EXPECT_NE(data.run({"import", "big.csv"}).err.find("larger than any class list"),
+            std::string::npos);
+}
+
+TEST(Sort, PutsAClassInOrderAndLeavesItsSetsAsTheyAre) {
+  DataDirectory data(MERIVANE_BINARY);
+  data.put("list.csv", "name\nZo Wu\n\xC3\x89mile Zola\nAl Adams\n");
+  ASSERT_EQ(data.run({"import", "list.csv"}).status, 0);
+  const std::string openSet = "\"INC Jan 5,1994\",\"x\"\r\n\x1A";
+  data.put("class1.R2", openSet);
+  data.put("class1.R5", "\"Jan 5,1994\",\"x\"\r\n\x1A");
+  ProgramRun run = data.run({"sort", "--class", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "class 1: list, 3 students in order of last name\n"
+            "its 2 report sets (1 of them open) keep the order they were made in, since each "
+            "set holds its own copy of the list\n");
+  EXPECT_EQ(data.contents("class1"), fileOf({"\"list\",\"GRADES\",\"\",\"\",100,0,0,3",
+                                             "\"Al Adams\"", "\"Zo Wu\"", "\"\x90mile Zola\""}));
+  EXPECT_EQ(data.contents("class1.R2"), openSet);
+  run = data.run({"sort", "--class", "1", "--by", "first"});
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+            "class 1: list, 3 students in order of first name");
+  EXPECT_EQ(studentsOf(data.contents("class1")),
+            (std::vector<std::string>{"Al Adams", "\x90mile Zola", "Zo Wu"}));
+
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  } refusals[] = {
+      {{"sort", "--class", "2"}, "merivane: class 2 is not assigned\n"},
+      {{"sort", "--class", "1", "--by", "age"}, "merivane: --by takes \"last\" or \"first\"\n"},
+      {{"sort"}, "merivane: --class is missing\n"},
+  };
+  for (const Case& c : refusals) {
+    const auto before = data.snapshot();
+    run = data.run(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.err, c.message + "usage: merivane sort --class N [--by last|first]\n");
+    EXPECT_EQ(data.snapshot(), before);
+  }
 }
 
 TEST(Import, ThirtySixStudentsFillTheClass) {

@@ -1,5 +1,6 @@
 #include "exchange/commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "deletion/erasing.h"
 #include "exchange/archive_commands.h"
 #include "exchange/class_import.h"
+#include "exchange/class_sort.h"
 #include "exchange/command_errors.h"
 #include "exchange/command_help.h"
 #include "exchange/data_check.h"
@@ -16,20 +18,27 @@
 namespace mrv {
 
 const char COMMANDS_USAGE[] =
-    "       merivane import FILE.csv [--name CLASS]\n"
-    "       merivane export [--class N] [--set M] [-o FILE]\n"
+    "       merivane import FILE.csv [--name CLASS] [--sort last|first] [--again]\n"
+    "       merivane sort --class N [--by last|first]\n"
+    "       merivane export [--class N] [--set M] [--bom] [-o FILE]\n"
     "       merivane archives | restore DIR | check | init | help [COMMAND]";
 
 const char COMMANDS_HELP[] =
     "Commands (they never use the terminal; each exits 0 on success, 1 on a data\n"
     "error with a message on standard error, 2 on a usage error; each takes\n"
     "--data DIR, before it or among its words, and -- to end its options):\n"
-    "  import FILE.csv  make a new class from a class list: CSV with a \"name\"\n"
-    "                   column, or \"first name\" and \"last name\" columns; the\n"
-    "                   class is named CLASS (--name) or after the file\n"
+    "  import FILE.csv  make a new class from a class list: CSV or tab-separated\n"
+    "                   text in UTF-8, UTF-16 or Windows-1252, with a name column\n"
+    "                   (\"name\", \"student\", ...) or last-name and first-name\n"
+    "                   columns; the class is named CLASS (--name) or after the\n"
+    "                   file; --sort puts the students in order of last or first\n"
+    "                   name; --again imports a list that a class already holds\n"
+    "  sort             put the students of class N in order of last name, or of\n"
+    "                   first name with --by first; report sets keep their order\n"
     "  export           write report sets as CSV, one row per student with the\n"
     "                   averages of the printed page: every set, or those of\n"
-    "                   --class N and --set M; to FILE (-o) or standard output\n"
+    "                   --class N and --set M; to FILE (-o) or standard output;\n"
+    "                   --bom writes a UTF-8 byte order mark first\n"
     "  archives         list the archives of the data files, newest first; one is\n"
     "                   made in archive/ before \"Delete all\" erases anything\n"
     "  restore DIR      put an archive's files back (DIR is its folder or its\n"
@@ -47,8 +56,9 @@ struct UsageError {
 };
 
 const std::map<std::string, std::string> USAGES = {
-    {"import", "merivane import FILE.csv [--name CLASS]"},
-    {"export", "merivane export [--class N] [--set M] [-o FILE]"},
+    {"import", "merivane import FILE.csv [--name CLASS] [--sort last|first] [--again]"},
+    {"sort", "merivane sort --class N [--by last|first]"},
+    {"export", "merivane export [--class N] [--set M] [--bom] [-o FILE]"},
     {"archives", "merivane archives"},
     {"restore", "merivane restore DIR"},
     {"check", "merivane check"},
@@ -85,6 +95,13 @@ class Arguments {
       }
     }
     return value;
+  }
+  // An option without a value, such as "--again".
+  bool flag(const std::string& name) {
+    const auto found = std::find(words_.begin(), words_.end(), name);
+    if (found == words_.end()) return false;
+    words_.erase(std::remove(words_.begin(), words_.end(), name), words_.end());
+    return true;
   }
   // What is left once the options are taken: exactly `count` plain words.
   std::vector<std::string> words(size_t count) const {
@@ -137,19 +154,48 @@ void writeOutput(const std::string& dataDirectory, const std::string& path,
     throw CommandFailed(path + " cannot be written: " + faultText(fault));
 }
 
+NameOrder orderOption(Arguments& arguments, const std::string& name) {
+  std::optional<std::string> word = arguments.option(name);
+  if (!word) return NameOrder::AsListed;
+  std::optional<NameOrder> order = nameOrderNamed(*word);
+  if (!order) throw UsageError{name + " takes \"last\" or \"first\""};
+  return *order;
+}
+
+// The commands that change the class files.
+void runClassCommand(const std::string& command, Arguments& arguments, Disk& disk,
+                     std::ostream& out) {
+  if (command == "import") {
+    ImportChoice choice;
+    choice.className = arguments.option("--name");
+    choice.order = orderOption(arguments, "--sort");
+    choice.again = arguments.flag("--again");
+    importClassList(disk, arguments.words(1)[0], choice, out);
+    return;
+  }
+  const int classNumber = numberOption(arguments, "--class", MAX_CLASSES);
+  NameOrder order = orderOption(arguments, "--by");
+  arguments.words(0);
+  if (classNumber == 0) throw UsageError{"--class is missing"};
+  if (!sortClass(disk, classNumber, order == NameOrder::AsListed ? NameOrder::LastName : order,
+                 out))
+    throw UsageError{"class " + std::to_string(classNumber) + " is not assigned"};
+}
+
 int run(const std::string& command, Arguments& arguments, const std::string& dataDirectory,
         std::ostream& out, std::ostream& err) {
   DirectoryDisk disk(dataDirectory);
-  if (command == "import") {
-    std::optional<std::string> name = arguments.option("--name");
-    importClassList(disk, arguments.words(1)[0], name, out);
+  if (command == "import" || command == "sort") {
+    runClassCommand(command, arguments, disk, out);
   } else if (command == "export") {
     ExportChoice choice;
     choice.classNumber = numberOption(arguments, "--class", MAX_CLASSES);
     choice.setNumber = numberOption(arguments, "--set", MAX_REPORT_SETS);
+    const bool byteOrderMark = arguments.flag("--bom");
     std::optional<std::string> output = arguments.option("-o");
     arguments.words(0);
-    const std::string csv = exportReportSets(disk, choice);
+    // So that a spreadsheet opened with a double click reads accents as UTF-8.
+    const std::string csv = (byteOrderMark ? "\xEF\xBB\xBF" : "") + exportReportSets(disk, choice);
     if (output && *output != "-")
       writeOutput(dataDirectory, *output, csv);
     else

@@ -201,6 +201,20 @@ TEST(Export, ChoosesSetsAndWritesAFileTheSafeWay) {
   EXPECT_EQ(rowsOf(none.out).size(), 0u);
 }
 
+// A spreadsheet opened with a double click takes the mark to mean UTF-8; the
+// file still reads back as a class list.
+TEST(Export, WritesAByteOrderMarkWhenAsked) {
+  DataDirectory data(MERIVANE_BINARY);
+  putSets(data);
+  const std::string plain = data.run({"export", "--class", "2", "--set", "3"}).out;
+  ProgramRun run = data.run({"export", "--class", "2", "--set", "3", "--bom", "-o", "back.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(data.contents("back.csv"), "\xEF\xBB\xBF" + plain);
+  run = data.run({"import", "back.csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "class 1: back, 2 students\n");
+}
+
 TEST(Export, RefusalsWriteNothing) {
   struct Case {
     std::string why;
@@ -216,7 +230,7 @@ TEST(Export, RefusalsWriteNothing) {
       {"a data file as the output", {"-o", "CLASS1"}, "merivane: CLASS1 is a data file\n", 1},
       {"a class number out of range", {"--class", "6"},
        "merivane: --class takes a number from 1 to 5\nusage: merivane export [--class N] "
-       "[--set M] [-o FILE]\n",
+       "[--set M] [--bom] [-o FILE]\n",
        2},
       {"a set number out of range", {"--set", "0"}, "--set takes a number from 1 to 8", 2},
       {"a stray word", {"now"}, "too many arguments", 2},

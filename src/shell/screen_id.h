@@ -33,6 +33,8 @@ enum class ScreenId {
   StudentEdit,
   StudentDelete,
   GradeCategories,
+  // Above the classes, since it imports as the command does.
+  ClassImport,
 
   // Report entry
   CreateProgressReports,

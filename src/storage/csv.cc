@@ -13,7 +13,7 @@ char separatorOfFirstLine(const std::string& bytes, size_t start) {
     char c = bytes[i];
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
-    if (c == ',' || c == ';') return c;
+    if (c == ',' || c == ';' || c == '\t') return c;
     if (c == '\n' || c == '\r') break;
   }
   return ',';
@@ -111,9 +111,16 @@ bool needsQuotes(const std::string& field, char separator) {
 
 bool readCsv(const std::string& bytes, CsvTable* table, std::string* error) {
   size_t start = bytes.starts_with(UTF8_BYTE_ORDER_MARK) ? UTF8_BYTE_ORDER_MARK.size() : 0;
-  table->separator = separatorOfFirstLine(bytes, start);
+  return readCsv(bytes, separatorOfFirstLine(bytes, start), table, error);
+}
+
+bool readCsv(const std::string& bytes, char separator, CsvTable* table, std::string* error) {
+  size_t start = bytes.starts_with(UTF8_BYTE_ORDER_MARK) ? UTF8_BYTE_ORDER_MARK.size() : 0;
+  table->separator = separator;
   table->rows.clear();
-  return CsvParser(bytes, start, table->separator).read(&table->rows, error);
+  // A line end ends a field before it is looked at as a separator, so a
+  // separator of '\n' is none at all.
+  return CsvParser(bytes, start, separator).read(&table->rows, error);
 }
 
 std::string csvRow(const std::vector<std::string>& fields, char separator) {

@@ -33,6 +33,8 @@ TEST(ReadCsv, Cases) {
        {{"name"}, {"Amy"}}, {1, 2}},
       {"a semicolon on the first line makes it the separator", "a;b\n\"x;y\";1,5\n", ';',
        {{"a", "b"}, {"x;y", "1,5"}}, {1, 2}},
+      {"a tab on the first line makes it the separator", "name\tid\nAl, Bo\t1\n", '\t',
+       {{"name", "id"}, {"Al, Bo", "1"}}, {1, 2}},
       {"the first separator outside quotes decides", "\"x,y\";b\n", ';', {{"x,y", "b"}}, {1}},
       {"CR LF line ends", "a,b\r\nc,d\r\n", ',', {{"a", "b"}, {"c", "d"}}, {1, 2}},
       {"LF line ends", "a,b\nc,d\n", ',', {{"a", "b"}, {"c", "d"}}, {1, 2}},

@@ -66,6 +66,7 @@ class DirectoryDisk : public Disk {
   int renameFolder(const std::string& from, const std::string& to) override;
   int removeFile(const std::string& name) override;
   int removeFolder(const std::string& name) override;
+  const std::string& directory() const { return directory_; }
   // The path the name resolves to.
   std::string resolve(const std::string& name) const;
   // Removes what a save cut short left behind: the files written aside in

@@ -1,0 +1,82 @@
+#include "storage/text_encoding.h"
+
+#include "storage/cp437.h"
+
+namespace mrv {
+
+namespace {
+
+// 0x80 to 0x9F; 0 where the code page defines no character.
+constexpr char32_t WINDOWS_1252_HIGH[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+bool isValidUtf8(const std::string& bytes) {
+  for (size_t at = 0; at < bytes.size();)
+    if (decodeUtf8(bytes, at) == NOT_UTF8) return false;
+  return true;
+}
+
+std::optional<std::string> utf16ToUtf8(const std::string& bytes, bool bigEndian) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  auto unit = [&](size_t at) -> char32_t {
+    const auto high = static_cast<unsigned char>(bytes[bigEndian ? at : at + 1]);
+    const auto low = static_cast<unsigned char>(bytes[bigEndian ? at + 1 : at]);
+    return static_cast<char32_t>(high << 8 | low);
+  };
+  std::string utf8;
+  for (size_t at = 2; at < bytes.size(); at += 2) {
+    char32_t c = unit(at);
+    if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (at + 3 >= bytes.size()) return std::nullopt;
+      const char32_t next = unit(at + 2);
+      if (next < 0xDC00 || next > 0xDFFF) return std::nullopt;
+      c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+      at += 2;
+    }
+    utf8 += utf8Of(c);
+  }
+  return utf8;
+}
+
+}  // namespace
+
+std::optional<std::string> windows1252ToUtf8(const std::string& bytes) {
+  std::string utf8;
+  for (char byte : bytes) {
+    const auto code = static_cast<unsigned char>(byte);
+    char32_t c = code;
+    if (code >= 0x80 && code < 0xA0) c = WINDOWS_1252_HIGH[code - 0x80];
+    if (c == 0) return std::nullopt;
+    utf8 += utf8Of(c);
+  }
+  return utf8;
+}
+
+std::optional<DecodedText> decodeText(const std::string& bytes) {
+  if (bytes.starts_with(std::string("\xFF\xFE\0\0", 4)) ||
+      bytes.starts_with(std::string("\0\0\xFE\xFF", 4)))
+    return std::nullopt;
+  const bool littleEndian = bytes.starts_with("\xFF\xFE");
+  if (littleEndian || bytes.starts_with("\xFE\xFF")) {
+    std::optional<std::string> utf8 = utf16ToUtf8(bytes, !littleEndian);
+    if (!utf8) return std::nullopt;
+    return DecodedText{*utf8, TextEncoding::Utf16};
+  }
+  // UTF-16 without a byte order mark, and files that are no text at all.
+  if (bytes.find('\0') != std::string::npos) return std::nullopt;
+  const std::string mark = "\xEF\xBB\xBF";
+  if (isValidUtf8(bytes))
+    return DecodedText{bytes.starts_with(mark) ? bytes.substr(mark.size()) : bytes,
+                       TextEncoding::Utf8};
+  // A file that says it is UTF-8 and is not is damaged, not Windows-1252.
+  if (bytes.starts_with(mark)) return std::nullopt;
+  std::optional<std::string> utf8 = windows1252ToUtf8(bytes);
+  if (!utf8) return std::nullopt;
+  return DecodedText{*utf8, TextEncoding::Windows1252};
+}
+
+}  // namespace mrv

@@ -1,0 +1,28 @@
+// The encodings that spreadsheets save text files in, read into UTF-8: UTF-8
+// itself (with or without a byte order mark), UTF-16 with a byte order mark
+// in either byte order, and Windows-1252, the plain text of many Western
+// European installations.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace mrv {
+
+enum class TextEncoding { Utf8, Utf16, Windows1252 };
+
+struct DecodedText {
+  std::string utf8;  // without a byte order mark
+  TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// A file that is not valid UTF-8 is read as a whole as Windows-1252. Fails
+// (nullopt) on bytes that are none of these: a NUL outside UTF-16, a UTF-16
+// file that is cut short or holds a lone surrogate, a byte that Windows-1252
+// leaves undefined, a UTF-32 byte order mark.
+std::optional<DecodedText> decodeText(const std::string& bytes);
+
+// Windows-1252 into UTF-8; a byte that it leaves undefined gives nullopt.
+std::optional<std::string> windows1252ToUtf8(const std::string& bytes);
+
+}  // namespace mrv
