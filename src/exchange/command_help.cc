@@ -23,25 +23,42 @@ struct Help {
 
 const std::map<std::string, Help> HELPS = {
     {"import",
-     {"merivane import FILE.csv [--name CLASS] [--data DIR]",
+     {"merivane import FILE.csv [--name CLASS] [--sort last|first] [--again] [--data DIR]",
       "Makes a new class in the lowest free class slot from a class list saved\n"
-      "by a spreadsheet: CSV in UTF-8 with a \"name\" column, or \"first name\" and\n"
-      "\"last name\" columns, and at most 36 students. The class is named CLASS,\n"
-      "or after the file, and gets the one category GRADES weighted 100. A list\n"
-      "that cannot be taken is refused, naming the line and the reason, and\n"
-      "nothing is written.\n"
+      "by a spreadsheet: comma-, semicolon- or tab-separated text in UTF-8,\n"
+      "UTF-16 (with a byte order mark) or Windows-1252, with a name column\n"
+      "(\"name\", \"student\", \"student name\", \"full name\", \"pupil\" or\n"
+      "\"learner\") or a last-name column (\"last name\", \"surname\", ...) with a\n"
+      "first-name column (\"first name\", \"given name\", ...), and at most 36\n"
+      "students. The class is named CLASS, or after the file, and gets the one\n"
+      "category GRADES weighted 100. A list that cannot be taken is refused,\n"
+      "naming every line that cannot be taken and the reason, and nothing is\n"
+      "written. A list that a class already holds is refused too.\n"
       "  FILE.csv         the class list (after --, a name that begins with -)\n"
-      "  --name CLASS     the class's name, up to 20 characters\n",
-      "merivane import \"Math 7.csv\" --name \"Math 7\""}},
+      "  --name CLASS     the class's name, up to 20 characters\n"
+      "  --sort last      the students in order of last name, then first name;\n"
+      "                   --sort first: in order of first name\n"
+      "  --again          import a list that a class already holds\n",
+      "merivane import \"Math 7.csv\" --name \"Math 7\" --sort last"}},
+    {"sort",
+     {"merivane sort --class N [--by last|first] [--data DIR]",
+      "Puts the students of an assigned class in order of last name, then\n"
+      "first name (or of first name), letter case and accents aside, and saves\n"
+      "the class. Report sets already made keep the order they were made in,\n"
+      "since each holds its own copy of the list.\n"
+      "  --class N        the class, 1 to 5\n"
+      "  --by last        the order (the default); --by first: by first name\n",
+      "merivane sort --class 2 --by last"}},
     {"export",
-     {"merivane export [--class N] [--set M] [-o FILE] [--data DIR]",
+     {"merivane export [--class N] [--set M] [--bom] [-o FILE] [--data DIR]",
       "Writes report sets as CSV (UTF-8, CR LF, a header row), one row per\n"
       "student with the grades and the averages of the printed page: every\n"
       "complete and incomplete set, or those of class N and set M.\n"
       "  --class N        only class N, 1 to 5\n"
       "  --set M          only report set M, 1 to 8\n"
       "  -o FILE          write FILE (replaced whole) instead of standard output;\n"
-      "                   -o - is standard output; a data file is refused\n",
+      "                   -o - is standard output; a data file is refused\n"
+      "  --bom            begin with a UTF-8 byte order mark, for spreadsheets\n",
       "merivane export --class 2 -o \"math 7 grades.csv\""}},
     {"archives",
      {"merivane archives [--data DIR]",
