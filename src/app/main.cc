@@ -7,7 +7,9 @@
 #include "app/command_line.h"
 #include "app/printer_choice.h"
 #include "app/screen_table.h"
+#include "exchange/command_errors.h"
 #include "exchange/commands.h"
+#include "exchange/data_folder_writer.h"
 #include "setup/new_installation.h"
 #include "shell/console/console.h"
 #include "shell/console/curses_terminal.h"
@@ -34,11 +36,8 @@ const char HELP[] =
     "  -h, --help       show this text\n"
     "  --version        show the version\n";
 
-int run(const mrv::CommandLine& line) {
+int run(const mrv::CommandLine& line, const std::string& startNotice) {
   mrv::DirectoryDisk disk(".");
-  // What a save cut short by a crash left behind; the data files themselves
-  // are whole either way.
-  disk.removeStaleAsideFiles(mrv::dataFileNames());
   std::unique_ptr<mrv::PrinterPort> port = mrv::makePrinterPort(line.printer, line.paper);
   std::string stopMessage;
   int status = 0;
@@ -49,6 +48,7 @@ int run(const mrv::CommandLine& line) {
     mrv::DataFiles files(disk, trap);
     mrv::Printer printer(*port, trap);
     mrv::Program program{console, files, printer, {}};
+    program.state.startNotice = startNotice;
     try {
       status = mrv::runProgram(program, mrv::screenTable(), &stopMessage);
     } catch (const mrv::TerminalClosed&) {
@@ -59,6 +59,19 @@ int run(const mrv::CommandLine& line) {
   // Shown on the ordinary screen, so it is still there after the program.
   if (!stopMessage.empty()) std::cout << stopMessage << std::endl;
   return status;
+}
+
+// The lock on the data folder, its debris cleared and a restore cut short
+// finished; 1 with the reason on standard error when the folder is not ours.
+int beginWriting(mrv::DataFolderWriter& writer, const std::string& folder, std::string* notice) {
+  try {
+    std::string refusal = writer.begin(folder, notice);
+    if (refusal.empty()) return 0;
+    std::cerr << refusal << "\n";
+  } catch (const mrv::CommandFailed& failure) {
+    std::cerr << "merivane: " << failure.what() << "\n";
+  }
+  return 1;
 }
 
 }  // namespace
@@ -85,6 +98,10 @@ int main(int argc, char** argv) {
       std::cout << VERSION << "\n";
       return 0;
     case mrv::CommandLine::Action::Init: {
+      mrv::DataFolderWriter writer;
+      std::string notice;
+      if (int status = beginWriting(writer, ".", &notice)) return status;
+      if (!notice.empty()) std::cout << notice << "\n";
       mrv::DirectoryDisk disk(".");
       return mrv::makeNewInstallation(disk, std::cerr);
     }
@@ -95,8 +112,13 @@ int main(int argc, char** argv) {
     std::cerr << "merivane: " << problem << "\n";
     return 2;
   }
+  // Before anything else is done in the data folder, and before the screen
+  // is taken: a second copy is refused with the terminal untouched.
+  mrv::DataFolderWriter writer;
+  std::string notice;
+  if (int status = beginWriting(writer, ".", &notice)) return status;
   try {
-    return run(line);
+    return run(line, notice.empty() ? "" : (" " + notice).substr(0, 80));
   } catch (const mrv::TerminalUnusable& error) {
     std::cerr << "merivane: " << error.what() << "\n";
     return 1;

@@ -1,15 +1,24 @@
 #include "exchange/commands.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "deletion/erasing.h"
 #include "exchange/archive_commands.h"
 #include "exchange/class_import.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_check.h"
+#include "exchange/data_folder_writer.h"
 #include "exchange/grade_export.h"
+#include "storage/data_archive.h"
 #include "storage/file_names.h"
 
 namespace mrv {
@@ -42,6 +51,9 @@ namespace {
 struct UsageError {
   std::string message;
 };
+
+// These take the data folder's lock; the others only read.
+const std::set<std::string> WRITING_COMMANDS = {"import", "restore", "sort"};
 
 const std::map<std::string, std::string> USAGES = {
     {"import", "merivane import FILE.csv [--name CLASS]"},
@@ -101,8 +113,72 @@ int numberOption(Arguments& arguments, const std::string& name, int largest) {
   return (*text)[0] - '0';
 }
 
+// The files an export must never overwrite, by device and inode, so that
+// no link or second name of one gets past: the data files and markers, and
+// every file in the archives.
+std::set<std::pair<dev_t, ino_t>> protectedFiles(const std::string& dataDirectory) {
+  std::set<std::pair<dev_t, ino_t>> files;
+  auto add = [&](const std::filesystem::path& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0) files.insert({status.st_dev, status.st_ino});
+  };
+  DirectoryDisk disk(dataDirectory);
+  std::vector<std::string> names = dataFileNames();
+  names.push_back(ERASING_MARKER);
+  names.push_back(RESTORE_MARKER);
+  for (const std::string& name : names) add(disk.resolve(name));
+  std::error_code error;
+  for (const auto& archive :
+       std::filesystem::directory_iterator(dataDirectory + "/" + ARCHIVE_FOLDER, error))
+    for (const auto& file : std::filesystem::directory_iterator(archive.path(), error))
+      add(file.path());
+  return files;
+}
+
+// A fault of the output in words.
+std::string outputFault(int errnoValue) {
+  switch (errnoValue) {
+    case ENOSPC: return "no space left on the device";
+    case EDQUOT: return "the disk quota is used up";
+    case EFBIG: return "the file would be too large";
+    case EACCES: case EPERM: return "permission denied";
+    case EROFS: return "the file system is read-only";
+    case EISDIR: return "it is a folder";
+    case ENOENT: return "no such folder";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case ENXIO: return "nothing is reading from it";
+    case EPIPE: return "the reader went away";
+    default: return std::strerror(errnoValue);
+  }
+}
+
+std::string replaceFault(int error) {
+  switch (error) {
+    case errors::DISK_FULL: return "no space left on the device";
+    case NOT_A_DATA_FILE: return "it is not a plain file";
+    default: return faultText(error);
+  }
+}
+
+// Straight into a device or a pipe, which cannot be replaced whole.
+int writeInto(const std::string& path, const std::string& bytes) {
+  int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int fault = 0;
+  for (std::size_t done = 0; done < bytes.size() && fault == 0;) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n >= 0)
+      done += static_cast<std::size_t>(n);
+    else if (errno != EINTR)
+      fault = errno;
+  }
+  if (close(fd) != 0 && fault == 0 && errno != EINTR) fault = errno;
+  return fault;
+}
+
 // The export goes to a file the safe way: written beside it and renamed
-// over it. A data file is not a place for it.
+// over it. A data file is not a place for it, under any name.
 void writeOutput(const std::string& dataDirectory, const std::string& path,
                  const std::string& bytes) {
   std::filesystem::path target(path);
@@ -113,17 +189,70 @@ void writeOutput(const std::string& dataDirectory, const std::string& path,
   if (std::filesystem::equivalent(folder, dataDirectory, error)) {
     std::vector<std::string> reserved = dataFileNames();
     reserved.push_back(ERASING_MARKER);
+    reserved.push_back(RESTORE_MARKER);
     for (const std::string& dataFile : reserved)
       if (lowerCase(name) == dataFile) throw CommandFailed(path + " is a data file");
   }
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) throw CommandFailed(path + " is a folder");
+    if (protectedFiles(dataDirectory).count({status.st_dev, status.st_ino}))
+      throw CommandFailed(path + " is one of the data files or archives");
+    if (!S_ISREG(status.st_mode)) {
+      if (int fault = writeInto(path, bytes))
+        throw CommandFailed(path + " cannot be written: " + outputFault(fault));
+      return;
+    }
+  }
+  struct stat folderStatus;
+  if (stat(folder.c_str(), &folderStatus) != 0)
+    throw CommandFailed(path + " cannot be written: " + outputFault(errno));
+  if (!S_ISDIR(folderStatus.st_mode))
+    throw CommandFailed(path + " cannot be written: " + outputFault(ENOTDIR));
   DirectoryDisk disk(folder);
   if (int fault = disk.replace(name, bytes))
-    throw CommandFailed(path + " cannot be written: " + faultText(fault));
+    throw CommandFailed(path + " cannot be written: " + replaceFault(fault));
+}
+
+// An erasing or a restore cut short leaves the data half one thing, half
+// another; the next start or writing command finishes it.
+void refuseHalfDoneData(Disk& disk) {
+  if (disk.exists(ERASING_MARKER))
+    throw CommandFailed(
+        "erasing all classes and reports was cut short; start merivane once to finish it");
+  if (disk.exists(RESTORE_MARKER))
+    throw CommandFailed("a restore was cut short; start merivane once to finish it");
+}
+
+int check(Disk& disk, std::ostream& out, std::ostream& err) {
+  const DataCheck found = checkDataFiles(disk, out);
+  if (found.unreadable > 0)
+    err << "merivane: " << found.unreadable << " of the " << dataFileNames().size()
+        << " data files cannot be read\n";
+  else if (found.otherProblems > 0)
+    err << "merivane: all " << dataFileNames().size() << " data files read, but with "
+        << found.otherProblems << (found.otherProblems == 1 ? " problem" : " problems")
+        << " named above\n";
+  if (found.unreadable > 0 || found.otherProblems > 0) return 1;
+  out << "all " << dataFileNames().size() << " data files read\n";
+  return 0;
 }
 
 int run(const std::string& command, Arguments& arguments, const std::string& dataDirectory,
         std::ostream& out, std::ostream& err) {
   DirectoryDisk disk(dataDirectory);
+  // Held until the command ends, so that the screens or another command
+  // cannot write the same files meanwhile. Commands that only read need
+  // none: every file is replaced whole, so they always read whole files.
+  DataFolderWriter writer;
+  if (WRITING_COMMANDS.count(command)) {
+    std::string notice;
+    if (std::string refusal = writer.begin(dataDirectory, &notice); !refusal.empty()) {
+      err << refusal << "\n";
+      return 1;
+    }
+    if (!notice.empty()) out << notice << "\n";
+  }
   if (command == "import") {
     std::optional<std::string> name = arguments.option("--name");
     importClassList(disk, arguments.words(1)[0], name, out);
@@ -133,6 +262,7 @@ int run(const std::string& command, Arguments& arguments, const std::string& dat
     choice.setNumber = numberOption(arguments, "--set", MAX_REPORT_SETS);
     std::optional<std::string> output = arguments.option("-o");
     arguments.words(0);
+    refuseHalfDoneData(disk);
     const std::string csv = exportReportSets(disk, choice);
     if (output && *output != "-")
       writeOutput(dataDirectory, *output, csv);
@@ -145,13 +275,7 @@ int run(const std::string& command, Arguments& arguments, const std::string& dat
     restoreArchive(dataDirectory, arguments.words(1)[0], out);
   } else if (command == "check") {
     arguments.words(0);
-    int unreadable = checkDataFiles(disk, out);
-    if (unreadable > 0) {
-      err << "merivane: " << unreadable << " of the " << dataFileNames().size()
-          << " data files cannot be read\n";
-      return 1;
-    }
-    out << "all " << dataFileNames().size() << " data files read\n";
+    return check(disk, out, err);
   }
   return 0;
 }
