@@ -58,13 +58,15 @@ std::string DataFolderLock::take(const std::string& folder) {
   // client, say) keeps the folder locked after this one has ended.
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return "";
+  bool held = false;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
       fd_ = fd;
       return "";
     }
     // A file system without locks cannot guard the folder either.
-    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    held = errno == EWOULDBLOCK;
+    if (!held && errno != EINTR) break;
     struct stat status;
     if (fstat(fd, &status) != 0) break;
     if (const long holder = lockHolder(status)) {
@@ -74,7 +76,6 @@ std::string DataFolderLock::take(const std::string& folder) {
     }
     // Let go between the two looks: try again.
   }
-  const bool held = errno == EWOULDBLOCK;
   close(fd);
   return held ? "merivane is already running on " + canonical(folder) : "";
 }
