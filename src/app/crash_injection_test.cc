@@ -352,7 +352,7 @@ TEST_F(CrashInjection, AKilledRestoreIsFinishedByTheNextStartSoNoFileIsLeftFromB
     if (kill % 2 == 1)
       while (running() && !fs::exists(fs::path(data_) / RESTORE_MARKER))
         std::this_thread::sleep_for(std::chrono::microseconds(50));
-    const double share = std::uniform_real_distribution<>(0, kill % 2 == 1 ? 0.5 : 1.1)(random);
+    const double share = std::uniform_real_distribution<>(0, kill % 2 == 1 ? 0.15 : 1.0)(random);
     const auto at =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(runTime * share);
     while (Clock::now() < at && running())
