@@ -26,22 +26,29 @@ std::vector<std::string> reservedNames() {
   return names;
 }
 
-// The files an export must never overwrite, by device and inode, so that
-// no link or second name of one gets past: the data files and markers, and
-// every file in the archives.
-std::set<std::pair<dev_t, ino_t>> protectedFiles(const std::string& dataDirectory) {
-  std::set<std::pair<dev_t, ino_t>> files;
-  auto add = [&](const std::filesystem::path& path) {
-    struct stat status;
-    if (stat(path.c_str(), &status) == 0) files.insert({status.st_dev, status.st_ino});
-  };
+using FileIds = std::set<std::pair<dev_t, ino_t>>;
+
+void addFile(FileIds& files, const std::filesystem::path& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0) files.insert({status.st_dev, status.st_ino});
+}
+
+// The files an export must never overwrite are known by device and inode,
+// so that no link or second name of one gets past.
+FileIds dataFiles(const std::string& dataDirectory) {
+  FileIds files;
   DirectoryDisk disk(dataDirectory);
-  for (const std::string& name : reservedNames()) add(disk.resolve(name));
+  for (const std::string& name : reservedNames()) addFile(files, disk.resolve(name));
+  return files;
+}
+
+FileIds archiveFiles(const std::string& dataDirectory) {
+  FileIds files;
   std::error_code error;
   for (const auto& archive :
        std::filesystem::directory_iterator(dataDirectory + "/" + ARCHIVE_FOLDER, error))
     for (const auto& file : std::filesystem::directory_iterator(archive.path(), error))
-      add(file.path());
+      addFile(files, file.path());
   return files;
 }
 
@@ -102,8 +109,10 @@ void writeExportOutput(const std::string& dataDirectory, const std::string& path
   struct stat status;
   if (stat(path.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) throw CommandFailed(path + " is a folder");
-    if (protectedFiles(dataDirectory).count({status.st_dev, status.st_ino}))
-      throw CommandFailed(path + " is one of the data files or archives");
+    const std::pair<dev_t, ino_t> id{status.st_dev, status.st_ino};
+    if (dataFiles(dataDirectory).count(id)) throw CommandFailed(path + " is a data file");
+    if (archiveFiles(dataDirectory).count(id))
+      throw CommandFailed(path + " is a file in " + ARCHIVE_FOLDER + "/");
     if (!S_ISREG(status.st_mode)) {
       if (int fault = writeInto(path, bytes))
         throw CommandFailed(path + " cannot be written: " + outputFault(fault));

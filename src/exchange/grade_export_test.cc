@@ -284,13 +284,13 @@ TEST(Export, TheOutputNeverReachesTheDataAndFaultsAreNamedInWords) {
          fs::create_symlink(d.path() + "/data/class1", d.path() + "/out.csv");
          return d.path() + "/out.csv";
        },
-       "out.csv is one of the data files or archives\n"},
+       "out.csv is a data file\n"},
       {"a second name of a report file",
        [](const DataDirectory& d) {
          fs::create_hard_link(d.path() + "/data/class2.R1", d.path() + "/out.csv");
          return d.path() + "/out.csv";
        },
-       "out.csv is one of the data files or archives\n"},
+       "out.csv is a data file\n"},
       {"a link to a file of an archive",
        [](const DataDirectory& d) {
          d.put("archive/2020-09-01 08.00.00/class1", "kept");
@@ -298,7 +298,7 @@ TEST(Export, TheOutputNeverReachesTheDataAndFaultsAreNamedInWords) {
                             d.path() + "/out.csv");
          return d.path() + "/out.csv";
        },
-       "out.csv is one of the data files or archives\n"},
+       "out.csv is a file in archive/\n"},
       {"a folder", [](const DataDirectory& d) { return d.path(); }, " is a folder\n"},
       {"a full device", [](const DataDirectory&) { return std::string("/dev/full"); },
        "merivane: /dev/full cannot be written: no space left on the device\n"},
