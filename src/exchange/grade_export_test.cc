@@ -325,9 +325,9 @@ TEST(Export, TheOutputNeverReachesTheDataAndFaultsAreNamedInWords) {
     EXPECT_EQ(run.status, 1) << c.why;
     EXPECT_TRUE(run.err.ends_with(c.message)) << c.why << ": " << run.err;
     EXPECT_EQ(data.snapshot(), before) << c.why;
-    EXPECT_FALSE(fs::exists(data.path() + "/out.csv") && !fs::is_symlink(data.path() + "/out.csv") &&
-                 fs::hard_link_count(data.path() + "/out.csv") == 1)
-        << c.why;
+    // Nor was a file of its own made in the link's place.
+    const fs::path out = data.path() + "/out.csv";
+    EXPECT_TRUE(!fs::exists(out) || fs::is_symlink(out) || fs::hard_link_count(out) > 1) << c.why;
   }
 }
 
