@@ -72,7 +72,6 @@ std::string outputFault(int errnoValue) {
 std::string replaceFault(int error) {
   switch (error) {
     case errors::DISK_FULL: return "no space left on the device";
-    case NOT_A_DATA_FILE: return "it is not a plain file";
     default: return faultText(error);
   }
 }
