@@ -2,7 +2,9 @@
 // settings, a new class and a report set: afterwards every data file reads
 // with the program's own readers and holds wholly its old or its new
 // content, and the next start leaves no file written aside behind. The same
-// for a run of PDF files: no file under its name is ever half a PDF.
+// for a run of PDF files: no file under its name is ever half a PDF. And a
+// restore killed at random moments: once the next start has run, every
+// file is the archive's or every file is as it was before.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -374,6 +376,105 @@ TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAside
   std::printf("%d kills of a PDF run: %d left a file aside, removed at the next start; "
               "%d had named some files\n",
               KILLS, leftAside, named);
+}
+
+// `merivane restore ARCHIVE` in the data folder, its output dropped.
+pid_t startRestore(const std::string& directory, const std::string& archive) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(MERIVANE_BINARY, MERIVANE_BINARY, "restore", archive.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// An archive in which every data file differs from a new installation's.
+Snapshot aWholeSchoolYear(const Snapshot& fresh) {
+  Snapshot files;
+  files[SETTINGS_FILE] = "\"Archived School\"" + fresh.at(SETTINGS_FILE).substr(2);
+  for (int c = 1; c <= MAX_CLASSES; ++c) {
+    const std::string name = "Class " + std::to_string(c);
+    files[classFileName(c)] =
+        "\"" + name + "\",\"GRADES\",\"\",\"\",100,0,0,1\r\n\"Al\"\r\n\x1a";
+    for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
+      FixtureSet set;
+      set.className = name;
+      set.date = "Jan " + std::to_string(r) + ",1994";
+      set.students = {{.name = "Al", .grades = {{std::to_string(90 + r)}}}};
+      files[reportFileName(c, r)] = reportFileBytes(set);
+    }
+  }
+  return files;
+}
+
+TEST_F(CrashInjection, AKilledRestoreIsFinishedByTheNextStartSoNoFileIsLeftFromBefore) {
+  const std::string archive = "2020-09-01 08.00.00";
+  const fs::path archiveFolder = fs::path(data_) / "archive" / archive;
+  const Snapshot archived = aWholeSchoolYear(before_);
+  auto putArchive = [&] {
+    fs::create_directories(archiveFolder);
+    for (const auto& [name, bytes] : archived)
+      std::ofstream(archiveFolder / name, std::ios::binary) << bytes;
+  };
+  // Once whole, to learn how long it takes.
+  putArchive();
+  const auto start = Clock::now();
+  int status = 0;
+  waitpid(startRestore(data_, archive), &status, 0);
+  const Clock::duration runTime = Clock::now() - start;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(snapshot(data_), archived);
+
+  std::mt19937 random(20261221);
+  constexpr int KILLS = 60;
+  int untouched = 0, finishedByTheStart = 0, done = 0;
+  for (int kill = 0; kill < KILLS; ++kill) {
+    restoreBefore();
+    putArchive();
+    const pid_t restore = startRestore(data_, archive);
+    auto running = [&] { return waitpid(restore, &status, WNOHANG) == 0; };
+    // Every other kill is aimed at the copies: after the marker is made.
+    if (kill % 2 == 1)
+      while (running() && !fs::exists(fs::path(data_) / RESTORE_MARKER))
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    const double share = std::uniform_real_distribution<>(0, kill % 2 == 1 ? 0.15 : 1.0)(random);
+    const auto at =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(runTime * share);
+    while (Clock::now() < at && running())
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    ::kill(restore, SIGKILL);
+    waitpid(restore, &status, 0);
+
+    const bool cutShort = fs::exists(fs::path(data_) / RESTORE_MARKER);
+    {
+      PtyProgram next(data_);  // finishes the restore before it draws anything
+      ASSERT_TRUE(next.started());
+      ASSERT_TRUE(waitUntil(next, [&] { return next.received() > 0; }, std::chrono::seconds(20)));
+    }
+    const Snapshot found = snapshot(data_);
+    EXPECT_TRUE(found == before_ || found == archived) << "kill " << kill;
+    EXPECT_FALSE(fs::exists(fs::path(data_) / RESTORE_MARKER)) << "kill " << kill;
+    EXPECT_EQ(asideFiles(data_), std::vector<std::string>{}) << "kill " << kill;
+    for (const std::string& left : fs::exists(fs::path(data_) / "archive")
+                                       ? asideFiles(data_ + "/archive")
+                                       : std::vector<std::string>{})
+      ADD_FAILURE() << "kill " << kill << " left archive/" << left;
+    if (found == before_)
+      ++untouched;
+    else if (cutShort)
+      ++finishedByTheStart;
+    else
+      ++done;
+  }
+  std::printf("%d kills of a restore: %d before its first copy, %d during the copies (finished "
+              "by the next start), %d after the last\n",
+              KILLS, untouched, finishedByTheStart, done);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "app/screen_table.h"
 #include "app/start_up.h"
 #include "exchange/command_help.h"
+#include "exchange/command_errors.h"
 #include "exchange/commands.h"
+#include "exchange/data_folder_writer.h"
 #include "setup/new_installation.h"
 #include "shell/console/console.h"
 #include "shell/console/curses_terminal.h"
@@ -57,12 +59,19 @@ const char HELP[] =
 
 // Makes the installation that the first-start question was answered Y to,
 // as init does; the folder is made, parents too. Returns the exit status.
-int makeInstallationIn(const mrv::StartPlaces& place, std::ostream& messages) {
+// The folder is locked once it is there, if it was not before.
+int makeInstallationIn(const mrv::StartPlaces& place, mrv::DataFolderWriter& writer,
+                       std::ostream& messages) {
   std::error_code error;
   std::filesystem::create_directories(place.dataFolder, error);
   if (error) {
     messages << "merivane: cannot make the folder " << place.shownFolder << ": "
              << error.message() << "\n";
+    return 1;
+  }
+  std::string notice;
+  if (std::string refusal = writer.begin(place.dataFolder, &notice); !refusal.empty()) {
+    messages << refusal << "\n";
     return 1;
   }
   mrv::DirectoryDisk disk(place.dataFolder);
@@ -83,14 +92,12 @@ void tellMissingFiles(const mrv::StartPlaces& place) {
                "merivane restore DIR puts one back\n";
 }
 
-int run(const mrv::CommandLine& line, const mrv::StartPlaces& place) {
+// The data folder's lock is held already (see beginWriting), so nobody
+// else answers the first-start question for the same folder meanwhile.
+int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
+        mrv::DataFolderWriter& writer, const std::string& startNotice) {
   mrv::DirectoryDisk disk(place.dataFolder);
-  // (The one-writer lock of the data folder belongs here: before the
-  // first-start question and before anything is changed.)
   const bool noData = mrv::missingDataFiles(disk).size() == mrv::dataFileNames().size();
-  // What a save cut short by a crash left behind; the data files themselves
-  // are whole either way.
-  disk.removeStaleAsideFiles(mrv::dataFileNames());
   std::unique_ptr<mrv::PrinterPort> port =
       mrv::makePrinterPort(line.printer, line.paper, line.pdfPerStudent);
   std::string stopMessage;
@@ -103,6 +110,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place) {
     mrv::DataFiles files(disk, trap);
     mrv::Printer printer(*port, trap);
     mrv::Program program{console, files, printer, {}};
+    program.state.startNotice = startNotice;
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {
         status = 1;
@@ -111,7 +119,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place) {
                        mrv::shellWord(place.shownFolder) + "\n";
       } else if (noData) {
         std::ostringstream messages;
-        status = makeInstallationIn(place, messages);
+        status = makeInstallationIn(place, writer, messages);
         if (status != 0) errorMessage = messages.str();
       }
       if (status == 0) status = mrv::runProgram(program, mrv::screenTable(), &stopMessage);
@@ -125,6 +133,19 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place) {
   std::cerr << errorMessage;
   if (stopMessage == mrv::MISSING_FILE_MESSAGE) tellMissingFiles(place);
   return status;
+}
+
+// The lock on the data folder, its debris cleared and a restore cut short
+// finished; 1 with the reason on standard error when the folder is not ours.
+int beginWriting(mrv::DataFolderWriter& writer, const std::string& folder, std::string* notice) {
+  try {
+    std::string refusal = writer.begin(folder, notice);
+    if (refusal.empty()) return 0;
+    std::cerr << refusal << "\n";
+  } catch (const mrv::CommandFailed& failure) {
+    std::cerr << "merivane: " << failure.what() << "\n";
+  }
+  return 1;
 }
 
 }  // namespace
@@ -157,7 +178,8 @@ int main(int argc, char** argv) {
       std::cout << VERSION << "\n";
       return 0;
     case mrv::CommandLine::Action::Init: {
-      return makeInstallationIn(mrv::installationPlace(line), std::cerr);
+      mrv::DataFolderWriter writer;
+      return makeInstallationIn(mrv::installationPlace(line), writer, std::cerr);
     }
     case mrv::CommandLine::Action::Run:
       break;
@@ -168,8 +190,13 @@ int main(int argc, char** argv) {
     std::cerr << "merivane: " << problem << "\n";
     return 2;
   }
+  // Before anything else is done in the data folder, and before the screen
+  // is taken: a second copy is refused with the terminal untouched.
+  mrv::DataFolderWriter writer;
+  std::string notice;
+  if (int status = beginWriting(writer, place.dataFolder, &notice)) return status;
   try {
-    return run(line, place);
+    return run(line, place, writer, notice.empty() ? "" : (" " + notice).substr(0, 80));
   } catch (const mrv::TerminalUnusable& error) {
     std::cerr << "merivane: " << error.what() << "\n";
     return 1;

@@ -7,13 +7,6 @@ namespace mrv {
 
 namespace {
 
-// The lowest free slot, 0 when all are taken.
-int findFreeSlot(DataFiles& files) {
-  for (int n = 1; n <= MAX_CLASSES; ++n)
-    if (readClassTitle(files, n) == FREE_MARKER) return n;
-  return 0;
-}
-
 ScreenId refuseFullTable(Console& console) {
   writeAt(console, 10, 10, colours::INPUT, "All 5 classes have been assigned");
   writeAt(console, 12, 10, "Hit any key to continue");
@@ -63,7 +56,7 @@ ScreenId ClassCreate(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   console.clearScreen();
-  int slot = findFreeSlot(program.files);
+  int slot = lowestFreeClassSlot(program.files);
   if (slot == 0) return refuseFullTable(console);
   program.state.classWork.classDigit = std::to_string(slot);
   if (!enterClassName(console, slot, record)) return ScreenId::ClassMenu;

@@ -70,6 +70,19 @@ TEST(ClassCreate, TakesTheLowestFreeSlotAndWritesTheCreationLayout) {
   EXPECT_EQ(rig.file("class2"), FREE);
 }
 
+// A free class file beside a report file that still holds a set is no
+// free slot: a class made there would inherit the set.
+TEST(ClassCreate, PassesOverAFreeClassWhoseReportFilesHoldASet) {
+  TestRig rig;
+  rig.disk.put("class1", smallClass("Art"));
+  rig.disk.put("class2.R8", fileOf({"\"INC Jan 5,1994\""}));
+  rig.type("1History\rAnn\r\r");
+  rig.run(ScreenId::ClassMenu);
+  EXPECT_EQ(rig.file("class2"), FREE);
+  EXPECT_EQ(rig.file("class3"),
+            fileOf({"\"History\",\"GRADES\",\"\",\"\",100,0,0", "1", "\"Ann\""}));
+}
+
 TEST(ClassCreate, AnEmptyEntryEndsTheStudentsAndSavesTheClass) {
   TestRig rig;
   rig.disk.put("class1", smallClass("Art"));

@@ -34,6 +34,20 @@ void readCategories(RecordReader& reader, ClassRecord& record) {
   for (int c = 1; c <= MAX_CATEGORIES; ++c) record.categoryWeight[c] = reader.readNumber();
 }
 
+int lowestFreeClassSlot(DataFiles& files) {
+  auto isFree = [&](const std::string& name) {
+    return files.openForReading(name).readString() == FREE_MARKER;
+  };
+  for (int n = 1; n <= MAX_CLASSES; ++n) {
+    if (readClassTitle(files, n) != FREE_MARKER) continue;
+    bool reportsFree = true;
+    for (int r = 1; r <= MAX_REPORT_SETS && reportsFree; ++r)
+      reportsFree = isFree(reportFileName(n, r));
+    if (reportsFree) return n;
+  }
+  return 0;
+}
+
 std::vector<std::string> readClassTitles(DataFiles& files) {
   std::vector<std::string> titles;
   for (int n = 1; n <= MAX_CLASSES; ++n) titles.push_back(readClassTitle(files, n));

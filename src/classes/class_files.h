@@ -25,6 +25,10 @@ void clearClassRecord(ClassRecord& record);
 
 // Field 1 of class file n (1 to 5): the class name or "UNASSIGNED".
 std::string readClassTitle(DataFiles& files, int classNumber);
+// The lowest slot that is wholly free: its class file and its eight report
+// files all hold the free marker, so that a new class there inherits no
+// report set of an old one. 0 when there is none.
+int lowestFreeClassSlot(DataFiles& files);
 // The titles of all five class files, in order.
 std::vector<std::string> readClassTitles(DataFiles& files);
 

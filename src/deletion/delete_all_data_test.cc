@@ -194,11 +194,12 @@ TEST(DeleteAllData, CopiesEveryPlainDataFileBeforeTheFirstIsErased) {
   // The missing file is made by the erasing, as before.
   EXPECT_EQ(rig.file("class5.R8"), FREE_MARKER_FILE);
 
-  // Copies, then the marker, then the first erased file.
+  // Copies and the list of what they left out, then the marker, then the
+  // first erased file.
   const std::vector<std::string>& writes = rig.disk.writeAttempts;
   auto marker = std::find(writes.begin(), writes.end(), ERASING_MARKER);
   ASSERT_NE(marker, writes.end());
-  EXPECT_EQ(marker - writes.begin(), 44);
+  EXPECT_EQ(marker - writes.begin(), 45);
   for (auto it = writes.begin(); it != marker; ++it)
     EXPECT_TRUE(it->starts_with("archive/")) << *it;
   EXPECT_EQ(*(marker + 1), "class1");

@@ -8,10 +8,9 @@
 #include <string>
 
 #include "shell/program.h"
+#include "storage/file_names.h"
 
 namespace mrv {
-
-inline const std::string ERASING_MARKER = "mrv3.erasing";
 
 // "Deleting Data. Please Wait." at row 16, blinking light red.
 void showDeletingNotice(Console& console);

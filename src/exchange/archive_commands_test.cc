@@ -94,6 +94,67 @@ TEST(Restore, ADamagedOrIncompleteArchiveIsRefusedAndNothingChanges) {
                       "missing: class5.R8\n");
 }
 
+// Files the archive says it left out become free; a file missing without a
+// word still makes the archive incomplete.
+TEST(Restore, FilesTheArchiveLeftOutAreMadeFree) {
+  DataDirectory data(MERIVANE_BINARY);
+  putOldArchive(data);
+  std::filesystem::remove(data.path() + "/data/" + OLD_ARCHIVE + "/class5.R8");
+  std::filesystem::remove(data.path() + "/data/" + OLD_ARCHIVE + "/class4");
+  data.put(OLD_ARCHIVE + "/left-out.txt", "class5.R8\n");
+  ProgramRun incomplete = data.run({"restore", OLD_ARCHIVE});
+  EXPECT_EQ(incomplete.status, 1);
+  EXPECT_EQ(incomplete.err, "merivane: not restoring " + OLD_ARCHIVE +
+                                ", nothing was changed: class4: missing\n");
+
+  data.put(OLD_ARCHIVE + "/left-out.txt", "class4\nclass5.R8\n");
+  EXPECT_EQ(data.run({"archives"}).out,
+            "2020-09-01 08.00.00: 3 report sets; classes \"Math 7\", \"Art\"; left out: "
+            "class4, class5.R8\n");
+  data.put("class4", fileOf({"\"Now\",\"GRADES\",\"\",\"\",100,0,0,0"}));
+  data.put("class5.R8", fileOf({"\"Jan 5,1994\""}));
+  ProgramRun run = data.run({"restore", OLD_ARCHIVE});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(data.contents("class4"), fileOf({"\"UNASSIGNED\""}));
+  EXPECT_EQ(data.contents("class5.R8"), fileOf({"\"UNASSIGNED\""}));
+  EXPECT_EQ(data.contents("class1"), aSchoolYear()["class1"]);
+  EXPECT_FALSE(data.exists("mrv3.restoring"));
+}
+
+// A restore cut short after its marker: the next command that writes puts
+// the rest of the archive back first, whatever else was cut short.
+TEST(Restore, ACommandThatWritesFinishesARestoreCutShortAndClearsDebris) {
+  DataDirectory data(MERIVANE_BINARY);
+  putOldArchive(data);
+  data.put("mrv3.restoring", data.path() + "/data/" + OLD_ARCHIVE);
+  data.put("class1", aSchoolYear()["class1"]);  // the first copy was made
+  data.put("mrv3.erasing", "cut short\r\n");
+  data.put("archive/.2026-01-01 00.00.00.part/class1", "half a copy");
+  data.put(".class2.merivane-AbC123", "half a save");
+  data.put("list.csv", "name\nAl\n");
+  ProgramRun run = data.run({"import", "list.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Restoring 2020-09-01 08.00.00 was cut short last time; it is now finished.\n"
+            "class 2: list, 1 student\n");
+  auto files = dataFilesOf(data.snapshot());
+  for (const auto& [name, bytes] : aSchoolYear()) EXPECT_EQ(files[name], bytes) << name;
+  EXPECT_FALSE(data.exists("mrv3.restoring"));
+  EXPECT_FALSE(data.exists("mrv3.erasing"));  // the restore wins
+  EXPECT_FALSE(data.exists(".class2.merivane-AbC123"));
+  EXPECT_FALSE(data.exists("archive/.2026-01-01 00.00.00.part"));
+
+  // An archive that is gone cannot be finished from: said, and nothing done.
+  data.put("mrv3.restoring", data.path() + "/gone");
+  const auto before = data.snapshot();
+  ProgramRun stuck = data.run({"import", "list.csv"});
+  EXPECT_EQ(stuck.status, 1);
+  EXPECT_EQ(stuck.err, "merivane: a restore from " + data.path() +
+                           "/gone was cut short and cannot be finished: the archive is gone; "
+                           "remove mrv3.restoring to keep the data files as they are\n");
+  EXPECT_EQ(data.snapshot(), before);
+}
+
 TEST(Restore, UsageAndUnknownArchives) {
   DataDirectory data(MERIVANE_BINARY);
   EXPECT_EQ(data.run({"restore"}).status, 2);

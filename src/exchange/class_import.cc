@@ -73,15 +73,12 @@ void refuseAListHeldAlready(DataFiles& files, const ClassRecord& record) {
 }
 
 std::string lowestFreeSlot(DataFiles& files) {
-  for (int n = 1; n <= MAX_CLASSES; ++n) {
-    std::string name = "class" + std::to_string(n);
-    try {
-      if (readClassTitle(files, n) == FREE_MARKER) return std::to_string(n);
-    } catch (const DiskFault& fault) {
-      throw CommandFailed(name + " cannot be read: " + faultText(fault.error));
-    } catch (const DamagedFile& damage) {
-      throw CommandFailed(name + " is damaged: " + damageText(damage));
-    }
+  try {
+    if (int slot = lowestFreeClassSlot(files)) return std::to_string(slot);
+  } catch (const DiskFault& fault) {
+    throw CommandFailed("the class and report files cannot be read: " + faultText(fault.error));
+  } catch (const DamagedFile& damage) {
+    throw CommandFailed(damage.fileName + " is damaged: " + damageText(damage));
   }
   throw CommandFailed("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
 }

@@ -133,6 +133,21 @@ TEST(Import, RefusesWhenAllFiveClassesAreAssigned) {
   EXPECT_EQ(data.snapshot(), before);
 }
 
+// The class would inherit the sets that the report files still hold.
+TEST(Import, PassesOverAFreeClassWhoseReportFilesHoldASet) {
+  DataDirectory data(MERIVANE_BINARY);
+  data.put("class1.R2", fileOf({"\"Jan 5,1994\""}));
+  data.put("list.csv", "name\nAl\n");
+  ProgramRun run = data.run({"import", "list.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "class 2: list, 1 student\n");
+  EXPECT_EQ(data.contents("class1"), fileOf({"\"UNASSIGNED\""}));
+  for (int n = 2; n <= 5; ++n) data.put("class" + std::to_string(n), SCIENCE);
+  ProgramRun full = data.run({"import", "list.csv"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "merivane: cannot import list.csv: all 5 classes are assigned\n");
+}
+
 // The next start would erase the new class along with the rest.
 TEST(Import, RefusesWhileAnErasingCutShortIsUnfinished) {
   DataDirectory data(MERIVANE_BINARY);

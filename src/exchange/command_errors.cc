@@ -1,5 +1,7 @@
 #include "exchange/command_errors.h"
 
+#include "storage/disk.h"
+
 namespace mrv {
 
 std::string faultText(int error) {
@@ -11,6 +13,7 @@ std::string faultText(int error) {
     case errors::DISK_NOT_READY: return "the disk is not ready";
     case errors::DISK_MEDIA: return "a disk media error";
     case errors::DEVICE_IO: return "an input/output error";
+    case NOT_A_DATA_FILE: return "not a plain file";
     default: return "error " + std::to_string(error);
   }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "deletion/erasing.h"
 #include "exchange/archive_commands.h"
@@ -12,6 +13,8 @@
 #include "exchange/command_errors.h"
 #include "exchange/command_help.h"
 #include "exchange/data_check.h"
+#include "exchange/data_folder_writer.h"
+#include "exchange/export_output.h"
 #include "exchange/grade_export.h"
 #include "storage/file_names.h"
 
@@ -54,6 +57,9 @@ namespace {
 struct UsageError {
   std::string message;
 };
+
+// These take the data folder's lock; the others only read.
+const std::set<std::string> WRITING_COMMANDS = {"import", "restore", "sort"};
 
 const std::map<std::string, std::string> USAGES = {
     {"import", "merivane import FILE.csv [--name CLASS] [--sort last|first] [--again]"},
@@ -127,31 +133,36 @@ int numberOption(Arguments& arguments, const std::string& name, int largest) {
   return (*text)[0] - '0';
 }
 
-// The export goes to a file the safe way: written beside it and renamed
-// over it. A data file is not a place for it.
+// Only a name is checked here; the rest is the output's own affair.
 void writeOutput(const std::string& dataDirectory, const std::string& path,
                  const std::string& bytes) {
-  std::filesystem::path target(path);
-  std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
-  std::string name = target.filename().string();
+  const std::string name = std::filesystem::path(path).filename().string();
   if (name.empty() || name == "." || name == "..") throw UsageError{"-o needs a file name"};
-  std::error_code error;
-  // A folder that cannot be looked at for another reason is told by the
-  // write itself.
-  if (!std::filesystem::is_directory(folder, error) &&
-      (!error || error == std::errc::no_such_file_or_directory ||
-       error == std::errc::not_a_directory))
-    throw CommandFailed(path + " cannot be written: no such folder " + folder);
-  error.clear();
-  if (std::filesystem::equivalent(folder, dataDirectory, error)) {
-    std::vector<std::string> reserved = dataFileNames();
-    reserved.push_back(ERASING_MARKER);
-    for (const std::string& dataFile : reserved)
-      if (lowerCase(name) == dataFile) throw CommandFailed(path + " is a data file");
-  }
-  DirectoryDisk disk(folder);
-  if (int fault = disk.replace(name, bytes))
-    throw CommandFailed(path + " cannot be written: " + faultText(fault));
+  writeExportOutput(dataDirectory, path, bytes);
+}
+
+// An erasing or a restore cut short leaves the data half one thing, half
+// another; the next start or writing command finishes it.
+void refuseHalfDoneData(Disk& disk) {
+  if (disk.exists(ERASING_MARKER))
+    throw CommandFailed(
+        "erasing all classes and reports was cut short; start merivane once to finish it");
+  if (disk.exists(RESTORE_MARKER))
+    throw CommandFailed("a restore was cut short; start merivane once to finish it");
+}
+
+int check(Disk& disk, std::ostream& out, std::ostream& err) {
+  const DataCheck found = checkDataFiles(disk, out);
+  if (found.unreadable > 0)
+    err << "merivane: " << found.unreadable << " of the " << dataFileNames().size()
+        << " data files cannot be read\n";
+  else if (found.otherProblems > 0)
+    err << "merivane: all " << dataFileNames().size() << " data files read, but with "
+        << found.otherProblems << (found.otherProblems == 1 ? " problem" : " problems")
+        << " named above\n";
+  if (found.unreadable > 0 || found.otherProblems > 0) return 1;
+  out << "all " << dataFileNames().size() << " data files read\n";
+  return 0;
 }
 
 NameOrder orderOption(Arguments& arguments, const std::string& name) {
@@ -185,6 +196,18 @@ void runClassCommand(const std::string& command, Arguments& arguments, Disk& dis
 int run(const std::string& command, Arguments& arguments, const std::string& dataDirectory,
         std::ostream& out, std::ostream& err) {
   DirectoryDisk disk(dataDirectory);
+  // Held until the command ends, so that the screens or another command
+  // cannot write the same files meanwhile. Commands that only read need
+  // none: every file is replaced whole, so they always read whole files.
+  DataFolderWriter writer;
+  if (WRITING_COMMANDS.count(command)) {
+    std::string notice;
+    if (std::string refusal = writer.begin(dataDirectory, &notice); !refusal.empty()) {
+      err << refusal << "\n";
+      return 1;
+    }
+    if (!notice.empty()) out << notice << "\n";
+  }
   if (command == "import" || command == "sort") {
     runClassCommand(command, arguments, disk, out);
   } else if (command == "export") {
@@ -194,6 +217,7 @@ int run(const std::string& command, Arguments& arguments, const std::string& dat
     const bool byteOrderMark = arguments.flag("--bom");
     std::optional<std::string> output = arguments.option("-o");
     arguments.words(0);
+    refuseHalfDoneData(disk);
     // So that a spreadsheet opened with a double click reads accents as UTF-8.
     const std::string csv = (byteOrderMark ? "\xEF\xBB\xBF" : "") + exportReportSets(disk, choice);
     if (output && *output != "-")
@@ -207,13 +231,7 @@ int run(const std::string& command, Arguments& arguments, const std::string& dat
     restoreArchive(dataDirectory, arguments.words(1)[0], out);
   } else if (command == "check") {
     arguments.words(0);
-    int unreadable = checkDataFiles(disk, out);
-    if (unreadable > 0) {
-      err << "merivane: " << unreadable << " of the " << dataFileNames().size()
-          << " data files cannot be read\n";
-      return 1;
-    }
-    out << "all " << dataFileNames().size() << " data files read\n";
+    return check(disk, out, err);
   }
   return 0;
 }

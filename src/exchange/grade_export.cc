@@ -29,6 +29,31 @@ std::vector<std::string> headerRow() {
   return titles;
 }
 
+// "-5", "+.5", "12": a plain number, which no spreadsheet runs.
+bool isPlainNumber(const std::string& text) {
+  const std::size_t start = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+  bool digits = false, point = false;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] == '.' && !point)
+      point = true;
+    else if (text[i] >= '0' && text[i] <= '9')
+      digits = true;
+    else
+      return false;
+  }
+  return digits;
+}
+
+// A cell that a spreadsheet would take for a formula gets a leading ',
+// which makes it text there, so that no name or comment is ever run.
+std::string textCell(const std::string& cp437) {
+  std::string text = cp437ToUtf8(cp437);
+  if (!text.empty() && std::string("=+-@\t\r").find(text[0]) != std::string::npos &&
+      !isPlainNumber(text))
+    text.insert(0, 1, '\'');
+  return text;
+}
+
 // The date without the mark of an incomplete set, which has its own column.
 std::string dateOf(const std::string& firstField, bool incomplete) {
   if (!incomplete) return firstField;
@@ -54,23 +79,23 @@ std::vector<std::string> studentRow(const ProgramState& state, int classNumber, 
   const PageAverages averages =
       report.status == "A" ? pageAverages(record, report) : PageAverages{};
   std::vector<std::string> row = {std::to_string(classNumber),
-                                  cp437ToUtf8(record.className),
+                                  textCell(record.className),
                                   std::to_string(setNumber),
-                                  cp437ToUtf8(dateOf(state.reportSet.reportDate, incomplete)),
+                                  textCell(dateOf(state.reportSet.reportDate, incomplete)),
                                   incomplete ? "incomplete" : "complete",
                                   std::to_string(student),
-                                  cp437ToUtf8(record.studentName[student]),
-                                  cp437ToUtf8(report.status)};
+                                  textCell(record.studentName[student]),
+                                  textCell(report.status)};
   for (int c = 1; c <= MAX_CATEGORIES; ++c) {
-    row.push_back(cp437ToUtf8(record.categoryName[c]));
+    row.push_back(textCell(record.categoryName[c]));
     row.push_back(numberText(record.categoryWeight[c]));
-    for (int k = 1; k <= MAX_GRADES; ++k) row.push_back(cp437ToUtf8(report.grades[c][k]));
+    for (int k = 1; k <= MAX_GRADES; ++k) row.push_back(textCell(report.grades[c][k]));
     row.push_back(averages.category[c]);
   }
   row.push_back(averages.weighted);
   row.push_back(selectedComments(report));
-  row.push_back(cp437ToUtf8(report.additionalComment1));
-  row.push_back(cp437ToUtf8(report.additionalComment2));
+  row.push_back(textCell(report.additionalComment1));
+  row.push_back(textCell(report.additionalComment2));
   return row;
 }
 

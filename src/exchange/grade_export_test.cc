@@ -1,6 +1,8 @@
 // `merivane export`, through the real program, against the printed page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include "printing/report_page.h"
@@ -252,6 +254,108 @@ TEST(Export, RefusalsWriteNothing) {
     EXPECT_EQ(run.out, "") << c.why;
     EXPECT_EQ(data.snapshot(), before) << c.why;
   }
+}
+
+// Texts that a spreadsheet would run as formulas come out as text; numbers
+// and everything else as they are.
+TEST(Export, CellsASpreadsheetWouldRunGetALeadingQuote) {
+  FixtureSet set;
+  set.className = "=1+2";
+  set.categories = {"+TESTS", "@LABS", ""};
+  set.weights = {60, 40, 0};
+  set.students = {{.name = "-Bo", .grades = {{"-5", "90"}}, .comment1 = "@SUM(A1)"},
+                  {.name = "Al = Ed", .grades = {{"80"}}, .comment1 = "'quoted already"}};
+  DataDirectory data(MERIVANE_BINARY);
+  data.put("class1.R1", reportFileBytes(set));
+  ProgramRun run = data.run({"export"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<ExportedRow> rows = rowsOf(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]["class name"], "'=1+2");
+  EXPECT_EQ(rows[0]["category 1"], "'+TESTS");
+  EXPECT_EQ(rows[0]["category 2"], "'@LABS");
+  EXPECT_EQ(rows[0]["name"], "'-Bo");
+  EXPECT_EQ(rows[0]["additional comment 1"], "'@SUM(A1)");
+  EXPECT_EQ(rows[0]["category 1 grade 1"], "-5");
+  EXPECT_EQ(rows[0]["category 1 grade 2"], "90");
+  EXPECT_EQ(rows[0]["category 1 weight"], "60");
+  EXPECT_EQ(rows[1]["name"], "Al = Ed");
+  EXPECT_EQ(rows[1]["additional comment 1"], "'quoted already");
+}
+
+// Whatever name -o gives, through links of any kind, the data files and the
+// archives are never written; nor is anything exported while an erasing or
+// a restore is half done.
+TEST(Export, TheOutputNeverReachesTheDataAndFaultsAreNamedInWords) {
+  namespace fs = std::filesystem;
+  struct Case {
+    std::string why;
+    std::function<std::string(const DataDirectory&)> output;  // sets up, gives -o
+    std::string message;
+  } cases[] = {
+      {"a link elsewhere to class1",
+       [](const DataDirectory& d) {
+         fs::create_symlink(d.path() + "/data/class1", d.path() + "/out.csv");
+         return d.path() + "/out.csv";
+       },
+       "out.csv is a data file\n"},
+      {"a second name of a report file",
+       [](const DataDirectory& d) {
+         fs::create_hard_link(d.path() + "/data/class2.R1", d.path() + "/out.csv");
+         return d.path() + "/out.csv";
+       },
+       "out.csv is a data file\n"},
+      {"a link to a file of an archive",
+       [](const DataDirectory& d) {
+         d.put("archive/2020-09-01 08.00.00/class1", "kept");
+         fs::create_symlink(d.path() + "/data/archive/2020-09-01 08.00.00/class1",
+                            d.path() + "/out.csv");
+         return d.path() + "/out.csv";
+       },
+       "out.csv is a file in archive/\n"},
+      {"a folder", [](const DataDirectory& d) { return d.path(); }, " is a folder\n"},
+      {"a full device", [](const DataDirectory&) { return std::string("/dev/full"); },
+       "merivane: /dev/full cannot be written: no space left on the device\n"},
+      {"an erasing cut short",
+       [](const DataDirectory& d) {
+         d.put("mrv3.erasing", "cut short\r\n");
+         return d.path() + "/out.csv";
+       },
+       "merivane: erasing all classes and reports was cut short; start merivane once to "
+       "finish it\n"},
+      {"a restore cut short",
+       [](const DataDirectory& d) {
+         d.put("mrv3.restoring", "/nowhere");
+         return d.path() + "/out.csv";
+       },
+       "merivane: a restore was cut short; start merivane once to finish it\n"},
+  };
+  for (const Case& c : cases) {
+    DataDirectory data(MERIVANE_BINARY);
+    putSets(data);
+    const std::string output = c.output(data);
+    const auto before = data.snapshot();
+    ProgramRun run = data.run({"export", "-o", output});
+    EXPECT_EQ(run.status, 1) << c.why;
+    EXPECT_TRUE(run.err.ends_with(c.message)) << c.why << ": " << run.err;
+    EXPECT_EQ(data.snapshot(), before) << c.why;
+    // Nor was a file of its own made in the link's place.
+    const fs::path out = data.path() + "/out.csv";
+    EXPECT_TRUE(!fs::exists(out) || fs::is_symlink(out) || fs::hard_link_count(out) > 1) << c.why;
+  }
+}
+
+TEST(Export, ADashOrADeviceTakesTheCsvAsItIs) {
+  DataDirectory data(MERIVANE_BINARY);
+  putSets(data);
+  const std::string all = data.run({"export"}).out;
+  ProgramRun dash = data.run({"export", "-o", "-"});
+  EXPECT_EQ(dash.status, 0);
+  EXPECT_EQ(dash.out, all);
+  EXPECT_FALSE(data.exists("-"));
+  ProgramRun null = data.run({"export", "-o", "/dev/null"});
+  EXPECT_EQ(null.status, 0) << null.err;
+  EXPECT_EQ(null.out, "");
 }
 
 }  // namespace

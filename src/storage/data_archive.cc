@@ -18,22 +18,21 @@ bool isUnfinished(const std::string& name) {
   return name.starts_with(".") && name.ends_with(UNFINISHED_SUFFIX);
 }
 
-// Copies cut short by a crash, so that they do not pile up unseen.
-void removeUnfinishedCopies(Disk& disk) {
-  for (const std::string& name : disk.folders(ARCHIVE_FOLDER))
-    if (isUnfinished(name)) disk.removeFolder(inArchives(name));
-}
-
 int copyDataFiles(Disk& disk, const std::string& folder) {
+  std::string leftOut;
   for (const std::string& name : dataFileNames()) {
-    if (!disk.isPlainFile(name)) continue;
     std::string bytes;
-    int error = disk.read(name, &bytes);
-    if (error == errors::FILE_NOT_FOUND) continue;  // gone since it was looked at
+    // Gone since it was looked at, or never there.
+    int error = disk.isPlainFile(name) ? disk.read(name, &bytes) : errors::FILE_NOT_FOUND;
+    if (error == errors::FILE_NOT_FOUND) {
+      leftOut += name + "\n";
+      continue;
+    }
     if (error == 0) error = disk.replace(folder + "/" + name, bytes);
     if (error != 0) return error;
   }
-  return 0;
+  // So that a restore knows these were left out on purpose, not lost since.
+  return leftOut.empty() ? 0 : disk.replace(folder + "/" + LEFT_OUT_LIST, leftOut);
 }
 
 std::string freeArchiveName(Disk& disk, const std::string& stamp) {
@@ -52,9 +51,15 @@ std::string archiveStamp(std::time_t when) {
   return text;
 }
 
+// Copies cut short by a crash, so that they do not pile up unseen.
+void removeUnfinishedArchives(Disk& disk) {
+  for (const std::string& name : disk.folders(ARCHIVE_FOLDER))
+    if (isUnfinished(name)) disk.removeFolder(inArchives(name));
+}
+
 int makeArchive(Disk& disk, std::time_t when, std::string* made) {
   if (int error = disk.makeFolder(ARCHIVE_FOLDER)) return error;
-  removeUnfinishedCopies(disk);
+  removeUnfinishedArchives(disk);
   const std::string stamp = archiveStamp(when);
   const std::string unfinished = inArchives("." + stamp + UNFINISHED_SUFFIX);
   int error = disk.makeFolder(unfinished);
@@ -77,6 +82,21 @@ std::vector<std::string> archiveNames(Disk& disk) {
   for (const std::string& name : disk.folders(ARCHIVE_FOLDER))
     if (!name.starts_with(".")) names.push_back(name);
   std::sort(names.rbegin(), names.rend());
+  return names;
+}
+
+std::vector<std::string> leftOutFiles(Disk& archive) {
+  std::vector<std::string> names;
+  std::string list;
+  if (archive.read(LEFT_OUT_LIST, &list) != 0) return names;
+  const std::vector<std::string> known = dataFileNames();
+  for (std::size_t start = 0; start < list.size();) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string name = list.substr(start, end - start);
+    if (std::find(known.begin(), known.end(), name) != known.end()) names.push_back(name);
+    start = end + 1;
+  }
   return names;
 }
 

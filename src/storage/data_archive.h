@@ -12,6 +12,8 @@
 namespace mrv {
 
 inline const std::string ARCHIVE_FOLDER = "archive";
+// Inside an archive that left files out: their names, one a line.
+inline const std::string LEFT_OUT_LIST = "left-out.txt";
 
 // "2026-03-01 14.05.09": the local time `when`, in an order that sorts.
 std::string archiveStamp(std::time_t when);
@@ -20,10 +22,17 @@ std::string archiveStamp(std::time_t when);
 // archives, then renames that folder into place as ARCHIVE_FOLDER/<stamp>
 // (" (2)" and so on after it when an archive of that second exists), so an
 // archive is whole or absent. A missing data file is left out, and so is a
-// pipe or a device, which is never opened. Returns 0 with the archive's
-// name in *made, or the error number of the fault, leaving nothing of the
-// copy behind.
+// pipe or a device, which is never opened; their names are listed in
+// LEFT_OUT_LIST. Returns 0 with the archive's name in *made, or the error
+// number of the fault, leaving nothing of the copy behind.
 int makeArchive(Disk& disk, std::time_t when, std::string* made);
+
+// The data files that the archive read through `archive` left out; none
+// for an archive that left out nothing (or was made before such lists).
+std::vector<std::string> leftOutFiles(Disk& archive);
+
+// Removes the copies that a killed archiving left in the archive folder.
+void removeUnfinishedArchives(Disk& disk);
 
 // The names of the archives there are, newest first.
 std::vector<std::string> archiveNames(Disk& disk);

@@ -97,7 +97,8 @@ TEST_F(ArchiveTest, LeavesOutWhatIsNoPlainFileWithoutOpeningIt) {
   EXPECT_FALSE(fs::exists(directory_ + "/" + archive + "class2.R2"));
   EXPECT_FALSE(fs::exists(directory_ + "/" + archive + "class2.R3"));
   EXPECT_EQ(contents(archive + "class1.R8"), "bytes of class1");
-  EXPECT_EQ(entries("archive/" + made).size(), 43u);
+  EXPECT_EQ(entries("archive/" + made).size(), 44u);
+  EXPECT_EQ(contents(archive + LEFT_OUT_LIST), "class2.R1\nclass2.R2\nclass2.R3\n");
 }
 
 TEST_F(ArchiveTest, AFailedCopyLeavesNoArchive) {

@@ -8,6 +8,11 @@
 namespace mrv {
 
 inline const std::string SETTINGS_FILE = "mrv3.dat";
+// Beside the data files while a many-file step is under way: "Delete all"
+// erasing every class and report, a restore putting an archive back. A
+// start, or a command that writes, that finds one finishes the step.
+inline const std::string ERASING_MARKER = "mrv3.erasing";
+inline const std::string RESTORE_MARKER = "mrv3.restoring";
 
 std::string classFileName(int classNumber);                    // "class3"
 std::string reportFileName(int classNumber, int reportNumber);  // "class3.R2"

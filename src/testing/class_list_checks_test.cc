@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "exchange/class_import.h"
+#include "setup/new_installation.h"
 #include "testing/memory_disk.h"
 
 namespace mrv {
@@ -25,8 +27,9 @@ TEST(FuzzSeeds, ClassListsImportOrAreRefusedAsTheirNamesSay) {
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(checkClassListImport(bytes), "") << entry.path();
     MemoryDisk disk;
+    std::ostringstream ignored;
+    makeNewInstallation(disk, ignored);
     disk.put("class1", "\"list\",\"GRADES\",\"\",\"\",100,0,0\r\n1\r\n\"Al\"\r\n\x1A");
-    for (int n = 2; n <= 5; ++n) disk.put("class" + std::to_string(n), "\"UNASSIGNED\"\r\n\x1A");
     const bool refused = entry.path().filename().string().find("refused") != std::string::npos;
     try {
       importClassBytes(disk, bytes, "list.csv", {});

@@ -1,0 +1,21 @@
+#include "exchange/data_folder_writer.h"
+
+#include "exchange/archive_commands.h"
+#include "storage/data_archive.h"
+#include "storage/disk.h"
+#include "storage/file_names.h"
+
+namespace mrv {
+
+std::string DataFolderWriter::begin(const std::string& folder, std::string* notice) {
+  if (std::string refusal = lock_.take(folder); !refusal.empty()) return refusal;
+  // Only a writer holding the lock makes these, so none of them is another
+  // copy's work in progress.
+  DirectoryDisk disk(folder);
+  disk.removeStaleAsideFiles(dataFileNames());
+  removeUnfinishedArchives(disk);
+  *notice = finishUnfinishedRestore(folder);
+  return "";
+}
+
+}  // namespace mrv

@@ -1,0 +1,66 @@
+#!/bin/bash
+# One writer per data folder, in the real program in a real terminal (tmux):
+# while the screens run, a second start and the commands that write are
+# refused with one line naming the running copy, the commands that read
+# still work, and once the screens end the folder is free again. A start
+# that finds a restore cut short finishes it and says so on row 25.
+set -u
+binary="$1"
+work="$(mktemp -d /tmp/merivane-lock-XXXXXX)"
+source "$(dirname "$0")/tmux_session.sh"
+
+data="$work/data"
+mkdir "$data"
+(cd "$data" && "$binary" init) >/dev/null 2>&1 || fail "init failed"
+printf 'name\nAmy Zhou\n' > "$work/list.csv"
+mkdir "$work/before" && cp "$data"/* "$work/before/"
+same_as_before() { for f in "$work/before"/*; do cmp -s "$f" "$data/$(basename "$f")" || return 1; done; }
+
+start "$data"
+wait_for "Please enter Todays Date"
+first="$(pgrep -f -n -x "$binary" || true)"
+[ -n "$first" ] || fail "the first copy is not running"
+refusal="merivane is already running on $(cd "$data" && pwd -P) (process $first)"
+
+# A second start, in a terminal of its own: refused before the screen.
+tmux_ new-window -t t "cd '$data' && env LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$binary' 2>&1; echo \"exit=\$?\" > '$work/second'; exec sleep 60"
+for _ in $(seq 50); do [ -f "$work/second" ] && break; sleep 0.1; done
+[ "$(cat "$work/second" 2>/dev/null)" = "exit=1" ] || fail "the second start was not refused with status 1"
+[ "$(tmux_ capture-pane -p -J -t t:1 | sed '/^$/d')" = "$refusal" ] ||
+  fail "the second start said: $(tmux_ capture-pane -p -t t:1)"
+tmux_ kill-window -t t:1
+
+# The commands that write, from a shell: the same line, status 1, nothing changed.
+for command in "import $work/list.csv" "restore $data" "init"; do
+  out="$(cd "$data" && $binary $command 2>&1)"
+  status=$?
+  [ "$status" = 1 ] || fail "$command while the screens run: status $status"
+  [ "$out" = "$refusal" ] || fail "$command said: $out"
+done
+same_as_before || fail "a refused command changed a file"
+[ ! -e "$data/archive" ] || fail "a refused restore made an archive"
+
+# The commands that read take no lock.
+(cd "$data" && "$binary" check) >/dev/null || fail "check failed while the screens run"
+(cd "$data" && "$binary" export) >/dev/null || fail "export failed while the screens run"
+
+tmux_ send-keys -t t Escape
+wait_for_exit
+(cd "$data" && "$binary" import "$work/list.csv") >/dev/null || fail "import after the screens ended"
+
+# A restore cut short after its first copy: the next start finishes it
+# before the title screen.
+mkdir -p "$data/archive/2020-09-01 08.00.00"
+cp "$work/before"/* "$data/archive/2020-09-01 08.00.00/"
+printf '%s' "$data/archive/2020-09-01 08.00.00" > "$data/mrv3.restoring"
+start "$data"
+wait_for "Please enter Todays Date"
+[ "$(tmux_ capture-pane -p -t t | sed -n 25p)" = \
+  " Restoring 2020-09-01 08.00.00 was cut short last time; it is now finished." ] ||
+  fail "row 25 does not say the restore was finished"
+same_as_before || fail "the restore was not finished"
+[ ! -e "$data/mrv3.restoring" ] || fail "the restore marker was left behind"
+tmux_ send-keys -t t Escape
+wait_for_exit
+
+echo "lock test passed"
