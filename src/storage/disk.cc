@@ -139,7 +139,15 @@ int readBounded(int fd, std::string* bytes) {
 }  // namespace
 
 std::string DirectoryDisk::resolve(const std::string& name) const {
-  std::string wanted = lowerCase(name);
+  const std::string wanted = lowerCase(name);
+  // A name spelt on disk as the program spells it is found with one look;
+  // reading the whole folder for each of the 46 files made start-up slow.
+  if (name.find('/') == std::string::npos) {
+    struct stat status;
+    for (const std::string* spelling : {&wanted, &name})
+      if (lstat((directory_ + "/" + *spelling).c_str(), &status) == 0)
+        return directory_ + "/" + *spelling;
+  }
   std::string found;
   if (DIR* dir = opendir(directory_.c_str())) {
     while (dirent* entry = readdir(dir)) {

@@ -63,6 +63,11 @@ TEST_F(DirectoryDiskTest, AFileOfAnotherSpellingIsReadAndReplacedUnderItsOwnName
   ASSERT_EQ(disk.replace("CLASS1.R2", "y"), 0);
   EXPECT_EQ(names(), (std::vector<std::string>{"MRV3.DAT", "class1.R2"}));
   EXPECT_TRUE(disk.exists("Class1.r2"));
+  // Two spellings of one name: the program's own is the one used.
+  make("CLASS2", "copied");
+  make("class2", "own");
+  ASSERT_EQ(disk.read("CLASS2", &bytes), 0);
+  EXPECT_EQ(bytes, "own");
 }
 
 TEST_F(DirectoryDiskTest, AFailedReplaceLeavesTheOldContentWhole) {
