@@ -158,6 +158,8 @@ void SchoolYear::report(const pty::PseudoTerminal& session, double wallSeconds) 
            fixed(keys / reports, 0), "-", "-", "reported");
   printRow("school year: CPU per key (program's rusage), ms", fixed(cpu * 1e3 / keys, 4), "-",
            "-", "<= 0.05");
+  printRow("school year: of which in the kernel, ms", fixed(seconds(usage.ru_stime) * 1e3 / keys, 4),
+           "-", "-", "reported");
   for (const Phase& phase : phases_) {
     printRow("school year: CPU per key " + phase.name + ", ms",
              fixed(phase.cpu / 1e6 / static_cast<double>(phase.keys.size()), 4), "-", "-",
