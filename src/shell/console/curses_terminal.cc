@@ -188,8 +188,8 @@ void CursesTerminal::paint() {
     paintedValid_ = false;
     return;
   }
-  // The notice, or a resize, left the library's picture of the screen with
-  // nothing of the program's: every cell goes to it again.
+  // The small-window notice, or a resize, left the library's picture of the
+  // screen with nothing of the program's: every cell goes to it again.
   if (!paintedValid_) shown_.markAllChanged();
   // A screen the program drew afresh goes to a cleared terminal when that
   // is cheaper than the library's cell-by-cell change of the old one.
