@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "storage/cp437.h"
 #include "shell/console/key_decoder.h"
@@ -203,7 +204,7 @@ void CursesTerminal::paint() {
     const PaintedRow look = paintedRowLook(shown_, row);
     for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
       const Cell& cell = look[column - 1];
-      if (paintedValid_ && cell == painted_.at(row, column)) continue;
+      if (paintedValid_ && cell == std::as_const(painted_).at(row, column)) continue;
       cchar_t glyph = glyphOf(cell, utf8_, sixteenColours_, blankPair_);
       mvadd_wch(row - 1, column - 1, &glyph);
       painted_.set(row, column, cell);

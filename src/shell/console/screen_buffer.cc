@@ -18,7 +18,7 @@ ScreenBuffer& ScreenBuffer::operator=(const ScreenBuffer& other) {
     const auto [mineAt, theirsAt] = std::mismatch(mine, mine + SCREEN_COLUMNS, theirs);
     if (mineAt == mine + SCREEN_COLUMNS) continue;
     int last = SCREEN_COLUMNS;
-    while (at(row, last) == other.at(row, last)) --last;
+    while (cells_[indexOf(row, last)] == other.at(row, last)) --last;
     markChanged(row, static_cast<int>(mineAt - mine) + 1, last);
     std::copy(theirs, theirs + SCREEN_COLUMNS, mine);
   }
@@ -49,8 +49,8 @@ std::string ScreenBuffer::textAt(int row, int column, int length) const {
 void ScreenBuffer::clear() {
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
     int first = 1, last = SCREEN_COLUMNS;
-    while (first <= last && at(row, first) == BLANK) ++first;
-    while (last >= first && at(row, last) == BLANK) --last;
+    while (first <= last && cells_[indexOf(row, first)] == BLANK) ++first;
+    while (last >= first && cells_[indexOf(row, last)] == BLANK) --last;
     if (first <= last) markChanged(row, first, last);
   }
   cells_.fill(BLANK);

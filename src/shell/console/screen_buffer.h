@@ -47,6 +47,11 @@ class ScreenBuffer {
   const Cell& at(int row, int column) const { return cells_[indexOf(row, column)]; }
   // Writing a cell with what it already holds changes nothing.
   void set(int row, int column, const Cell& cell);
+  // A cell to change in place: it counts as changed whatever is done to it.
+  Cell& at(int row, int column) {
+    markChanged(row, column, column);
+    return cells_[indexOf(row, column)];
+  }
   // The characters of one row, all 80 of them.
   std::string rowText(int row) const;
   // `length` characters of a row from `column`.
