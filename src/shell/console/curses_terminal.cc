@@ -141,10 +141,6 @@ CursesTerminal::CursesTerminal() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  // Every update is drawn whole: the library's look at the keyboard before
-  // each one (to cut it short when keys wait) costs a system call per key
-  // and would only leave a half-drawn screen to the next key.
-  typeahead(-1);
   // Descriptions name some of the keypad's application-mode sequences and
   // not others; the decoder takes them all, as the main keys they stand for.
   for (const std::string& sequence : keypadSequences()) define_key(sequence.c_str(), 0);
