@@ -21,15 +21,19 @@ std::string newClassKeys(int slot, int students) {
 }
 
 std::string fullReportSetKeys(int slot, int students) {
+  // The longest additional comment the field takes.
+  const std::string comment =
+      "Keeps a tidy notebook, helps others and asks good questions in every lesson";
   std::string keys = "3" + digit(slot) + "1";
   for (int s = 1; s <= students; ++s) {
     keys += "A";
-    for (int comment : {1, 6, 11, 17, 23}) keys += digit((comment + s) % 28 + 1) + ENTER;
-    keys += ENTER;
+    // All 24 comment fields, each a different comment; the selection then
+    // ends by itself.
+    for (int field = 0; field < 24; ++field) keys += digit((s + 5 * field) % 28 + 1) + ENTER;
     for (int category = 1; category <= 3; ++category)
       for (int slotNumber = 1; slotNumber <= 8; ++slotNumber)
         keys += digit(60 + (s * 7 + category * 5 + slotNumber * 3) % 41) + ENTER;
-    keys += "Keeps a tidy notebook and helps others" + ENTER + "Y";
+    keys += comment + ENTER + "Y";
   }
   return keys + ESCAPE;
 }

@@ -14,9 +14,9 @@ constexpr int SETS = 8;
 // A new class in the lowest free slot (`slot`): its name, `students`
 // students and three weighted categories.
 std::string newClassKeys(int slot, int students);
-// A new report set of class `slot`, every student with a report: five
-// standard comments, all eight grades of each category and an additional
-// comment.
+// A new report set of class `slot`, every student with a full report:
+// all 24 standard comment fields, all eight grades of each category and an
+// additional comment of the full 75 characters.
 std::string fullReportSetKeys(int slot, int students);
 // The keys up to the printer-ready prompt of "Print All Class Reports",
 // for report set `set` of class `slot`.

@@ -1,6 +1,7 @@
-// The program, and dialog beside it, in pseudo-terminals: start-up, idle
-// processor use, Escape, key-to-settled times, the bytes of the commonest
-// updates, and printing speed. Prints table rows; never fails on a figure.
+// The program, and dialog beside it, in pseudo-terminals: start-up, memory
+// and shared libraries at the main menu, idle processor use, Escape,
+// key-to-settled times, the bytes of the commonest updates, and printing
+// speed. Prints table rows; never fails on a figure.
 //
 //   merivane_bench_terminal PROGRAM [DIALOG] [RUNS] [IDLE_SECONDS]
 #include <stdlib.h>
@@ -11,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench_table.h"
+#include "cursor_keys.h"
 #include "pty/minimal_paint.h"
 #include "pty/pseudo_terminal.h"
 #include "school_keys.h"
@@ -36,6 +39,32 @@ const std::string ESCAPE = "\x1b";
 const std::string BACKSPACE = "\x7f";
 const std::string MAIN_TERM = "xterm-256color";
 const std::vector<std::string> BYTE_TERMS = {"xterm-256color", "tmux-256color"};
+
+// The peak memory and the shared libraries of a running process.
+struct Footprint {
+  double peakMiB = 0;
+  double libraries = 0;
+};
+
+Footprint footprintOf(pid_t pid) {
+  Footprint footprint;
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::ifstream status(proc + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) footprint.peakMiB = std::atof(line.c_str() + 6) / 1024;
+  std::ifstream maps(proc + "/maps");
+  std::set<std::string> libraries;
+  for (std::string line; std::getline(maps, line);) {
+    const size_t path = line.find('/');
+    if (path == std::string::npos) continue;
+    const std::string file = line.substr(path);
+    const size_t so = file.find(".so");
+    if (so != std::string::npos && (so + 3 == file.size() || file[so + 3] == '.'))
+      libraries.insert(file);
+  }
+  footprint.libraries = static_cast<double>(libraries.size());
+  return footprint;
+}
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -71,10 +100,13 @@ class TerminalBench {
   bool haveDialog() const { return !options_.dialog.empty(); }
   std::string step(PseudoTerminal& session, const std::string& keys) const;
   // The program with today's date typed, at its main menu.
-  std::unique_ptr<PseudoTerminal> programAtMenu(const std::string& term) const;
+  std::unique_ptr<PseudoTerminal> programAtMenu(const std::string& term,
+                                                std::vector<std::string> extra = {}) const;
   std::unique_ptr<PseudoTerminal> programAtPrinterPrompt(const std::string& term) const;
 
   void startUp();
+  void footprint();
+  void menuChange();
   void bytes(const std::string& term);
   void escape();
   void keyToSettled();
@@ -115,8 +147,9 @@ std::string TerminalBench::step(PseudoTerminal& session, const std::string& keys
   return session.settle(QUIET);
 }
 
-std::unique_ptr<PseudoTerminal> TerminalBench::programAtMenu(const std::string& term) const {
-  auto session = std::make_unique<PseudoTerminal>(programCommand(term));
+std::unique_ptr<PseudoTerminal> TerminalBench::programAtMenu(const std::string& term,
+                                                            std::vector<std::string> extra) const {
+  auto session = std::make_unique<PseudoTerminal>(programCommand(term, std::move(extra)));
   session->settle(QUIET);
   step(*session, DATE_KEYS);
   return session;
@@ -170,9 +203,11 @@ void TerminalBench::row(const std::string& figure, const Samples& samples, int d
 
 void TerminalBench::run() {
   startUp();
+  footprint();
   for (const std::string& term : BYTE_TERMS) bytes(term);
   escape();
   keyToSettled();
+  menuChange();
   idle();
   printing();
 }
@@ -194,6 +229,34 @@ void TerminalBench::startUp() {
   }
   row("start-up to a complete title screen, ms", time, 1, "kept");
   row("start-up to a complete title screen, bytes", size, 0, "reported");
+}
+
+// At the main menu: plainly, and printing to a file; dialog at its menu.
+void TerminalBench::footprint() {
+  struct Variant {
+    std::string label;
+    std::vector<std::string> options;
+  };
+  const std::vector<Variant> variants = {{"", {}},
+                                         {", --printer FILE", {"--printer", work_ + "/printout-m"}}};
+  Samples dialogPeak, dialogLibraries;
+  for (int run = 0; run < options_.runs && haveDialog(); ++run) {
+    PseudoTerminal dialog(dialogCommand(MAIN_TERM, dialogMenu()));
+    dialog.settle(QUIET);
+    Footprint f = footprintOf(dialog.pid());
+    dialogPeak.dialog.push_back(f.peakMiB);
+    dialogLibraries.dialog.push_back(f.libraries);
+  }
+  for (const Variant& variant : variants) {
+    Samples peak = dialogPeak, libraries = dialogLibraries;
+    for (int run = 0; run < options_.runs; ++run) {
+      Footprint f = footprintOf(programAtMenu(MAIN_TERM, variant.options)->pid());
+      peak.program.push_back(f.peakMiB);
+      libraries.program.push_back(f.libraries);
+    }
+    row("peak RSS at the main menu" + variant.label + ", MiB", peak, 1, "<= 2x dialog");
+    row("shared libraries at the main menu" + variant.label, libraries, 0, "reported");
+  }
 }
 
 void TerminalBench::bytes(const std::string& term) {
@@ -219,7 +282,7 @@ void TerminalBench::bytes(const std::string& term) {
     }
     PseudoTerminal dialog(dialogCommand(term, dialogMenu()));
     dialog.settle(QUIET);
-    menuChange.dialog.push_back(static_cast<double>(step(dialog, "\x1b[B").size()));
+    menuChange.dialog.push_back(static_cast<double>(step(dialog, cursorKeysOf(term).down).size()));
   }
   const std::string on = " (" + term + ")";
   row("bytes: one typed character" + on, echo, 0, "<= 17");
@@ -277,6 +340,36 @@ void TerminalBench::keyToSettled() {
   }
   row("key to settled screen, median of 200 keys, ms", middle, 2, "kept");
   row("key to settled screen, p99 of 200 keys, ms", worst, 2, "kept");
+}
+
+// From the main menu to a sub-menu (and back, untimed); dialog moves its
+// highlight down and up with the keys its terminal description names.
+void TerminalBench::menuChange() {
+  constexpr int CHANGES = 60;
+  Samples worst;
+  const CursorKeys arrows = cursorKeysOf(MAIN_TERM);
+  for (int run = 0; run < options_.runs; ++run) {
+    auto program = programAtMenu(MAIN_TERM);
+    std::vector<double> times;
+    for (int change = 0; change < CHANGES; ++change) {
+      program->send(std::string(1, "124"[change % 3]));
+      if (program->settle(KEY_QUIET, milliseconds(2000)).empty()) break;
+      times.push_back(millisecondsBetween(program->sentAt(), program->lastByteAt()));
+      step(*program, ESCAPE);
+    }
+    worst.program.push_back(percentile(times, 0.99));
+    if (!haveDialog()) continue;
+    PseudoTerminal dialog(dialogCommand(MAIN_TERM, dialogMenu()));
+    dialog.settle(QUIET);
+    times.clear();
+    for (int change = 0; change < CHANGES; ++change) {
+      dialog.send(change % 2 ? arrows.up : arrows.down);
+      if (dialog.settle(KEY_QUIET, milliseconds(2000)).empty()) break;
+      times.push_back(millisecondsBetween(dialog.sentAt(), dialog.lastByteAt()));
+    }
+    worst.dialog.push_back(percentile(times, 0.99));
+  }
+  row("key to settled screen at a menu change, p99, ms", worst, 2, "<= 5");
 }
 
 // Every waiting program is watched over the same window.

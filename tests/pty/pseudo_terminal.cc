@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -67,6 +69,7 @@ PseudoTerminal::~PseudoTerminal() {
     waitpid(pid_, nullptr, 0);
   }
   close(master_);
+  if (slave_ >= 0) close(slave_);
 }
 
 void PseudoTerminal::send(std::string_view keys) {
@@ -79,9 +82,11 @@ void PseudoTerminal::send(std::string_view keys) {
   }
 }
 
-bool PseudoTerminal::readSome(milliseconds wait, std::string* output) {
+bool PseudoTerminal::readSome(std::chrono::microseconds wait, std::string* output) {
   pollfd p{master_, POLLIN, 0};
-  int ready = poll(&p, 1, static_cast<int>(wait.count()));
+  const timespec timeout{static_cast<time_t>(wait.count() / 1000000),
+                         static_cast<long>(wait.count() % 1000000 * 1000)};
+  int ready = ppoll(&p, 1, &timeout, nullptr);
   if (ready <= 0) return false;
   char buffer[65536];
   ssize_t n = read(master_, buffer, sizeof buffer);
@@ -101,6 +106,38 @@ std::string PseudoTerminal::settle(milliseconds quiet, milliseconds firstByte) {
   while (readSome(quiet, &output)) {
   }
   return output;
+}
+
+int PseudoTerminal::unreadInput() {
+  if (slave_ < 0) {
+    const char* name = ptsname(master_);
+    slave_ = name ? open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+    if (slave_ < 0) throw std::runtime_error("cannot open the pseudo-terminal's other end");
+  }
+  int unread = 0;
+  if (ioctl(slave_, FIONREAD, &unread) != 0) return 0;
+  return unread;
+}
+
+bool PseudoTerminal::typeAndSettle(std::string_view keys, std::string* output,
+                                   milliseconds limit) {
+  const long readBefore = bytesReadBy(pid_);
+  send(keys);
+  std::string written;
+  const Clock::time_point end = Clock::now() + limit;
+  bool settled = false;
+  while (!settled && Clock::now() < end) {
+    // Typed bytes reach the program's input queue a moment after the
+    // write: until its count of bytes read has moved, a program blocked in
+    // a read has not seen them yet.
+    settled = bytesReadBy(pid_) > readBefore && unreadInput() == 0 && waitingInRead(pid_);
+    if (!readSome(std::chrono::microseconds(settled ? 0 : 50), &written) && waitExit(milliseconds(0))) break;
+  }
+  // What it wrote before it blocked is all there by now.
+  while (settled && readSome(milliseconds(0), &written)) {
+  }
+  if (output) *output = std::move(written);
+  return settled;
 }
 
 bool PseudoTerminal::readUntil(std::string_view text, milliseconds limit, std::string* output) {
@@ -123,8 +160,10 @@ std::optional<int> PseudoTerminal::waitExit(milliseconds limit) {
   const Clock::time_point end = Clock::now() + limit;
   while (!status_) {
     int status = 0;
-    pid_t done = waitpid(pid_, &status, WNOHANG);
+    rusage usage{};
+    pid_t done = wait4(pid_, &status, WNOHANG, &usage);
     if (done == pid_) {
+      usage_ = usage;
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       break;
     }
@@ -135,6 +174,22 @@ std::optional<int> PseudoTerminal::waitExit(milliseconds limit) {
     readSome(milliseconds(10), &ignored);
   }
   return status_;
+}
+
+long bytesReadBy(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string name;
+  long value = 0;
+  while (io >> name >> value)
+    if (name == "rchar:") return value;
+  return -1;
+}
+
+bool waitingInRead(pid_t pid) {
+  // The system call under way and its first argument: "0 0x0" is read(0, ...).
+  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+  std::string number, descriptor;
+  return syscall >> number >> descriptor && number == "0" && descriptor == "0x0";
 }
 
 ProcessUsage usageOf(pid_t pid) {

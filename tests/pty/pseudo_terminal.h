@@ -2,6 +2,7 @@
 // benchmark that count what the program sends to a terminal and how fast.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -38,20 +39,32 @@ class PseudoTerminal {
   // Everything the program writes from now until it has been silent for
   // `quiet`. Waits up to `firstByte` for it to start; empty if it never does.
   std::string settle(milliseconds quiet, milliseconds firstByte = milliseconds(5000));
+  // Types `keys` and reads everything the program writes until it has
+  // read them all and waits in a read of the keyboard for more: the screen
+  // is settled, with no guess at how long a quiet spell must be. False if
+  // `limit` passes or the program ends first.
+  bool typeAndSettle(std::string_view keys, std::string* output = nullptr,
+                     milliseconds limit = milliseconds(10000));
   // Reads until the output read by this call holds `text`; false on timeout.
   bool readUntil(std::string_view text, milliseconds limit, std::string* output = nullptr);
   // The exit status once the program ended, nothing if it runs past `limit`.
   std::optional<int> waitExit(milliseconds limit);
 
   pid_t pid() const { return pid_; }
+  // The processor time and memory of the program, once it has ended.
+  const std::optional<rusage>& usageAtExit() const { return usage_; }
   Clock::time_point sentAt() const { return sentAt_; }
   // When the last byte (of any read) arrived.
   Clock::time_point lastByteAt() const { return lastByteAt_; }
 
  private:
   // One read of what is there, waiting up to `wait`; false when nothing came.
-  bool readSome(milliseconds wait, std::string* output);
+  bool readSome(std::chrono::microseconds wait, std::string* output);
+  // Bytes typed that the program has not read yet.
+  int unreadInput();
 
+  int slave_ = -1;  // opened on first need, to see the program's input queue
+  std::optional<rusage> usage_;
   pid_t pid_ = -1;
   int master_ = -1;
   std::optional<int> status_;
@@ -65,5 +78,10 @@ struct ProcessUsage {
   long wakeUps = 0;
 };
 ProcessUsage usageOf(pid_t pid);
+
+// The bytes the process has read so far, through any descriptor.
+long bytesReadBy(pid_t pid);
+// Whether the process is blocked reading its standard input.
+bool waitingInRead(pid_t pid);
 
 }  // namespace mrv::pty

@@ -35,10 +35,9 @@ void Console::setColour(int foreground, int background) {
 // Only a line end starts the next row; the bottom row never scrolls.
 void Console::putCharacter(unsigned char character) {
   if (screen_.cursorColumn > SCREEN_COLUMNS) return;
-  Cell& cell = screen_.at(screen_.cursorRow, screen_.cursorColumn);
-  cell.character = character;
-  cell.colour = static_cast<unsigned char>(colour_);
-  cell.background = static_cast<unsigned char>(background_);
+  screen_.set(screen_.cursorRow, screen_.cursorColumn,
+              {character, static_cast<unsigned char>(colour_),
+               static_cast<unsigned char>(background_)});
   ++screen_.cursorColumn;
 }
 
@@ -63,7 +62,12 @@ void Console::tabTo(int column) {
 
 void Console::beep() { terminal_.beep(); }
 
-void Console::refresh() { terminal_.show(screen_); }
+void Console::refresh() { show(); }
+
+void Console::show() {
+  terminal_.show(screen_);
+  screen_.markPainted();
+}
 
 Key Console::readKey() {
   for (;;) {
@@ -84,7 +88,7 @@ Key Console::readKey() {
 
 Key Console::waitShowingNotice() {
   if (notice_.empty()) {
-    terminal_.show(screen_);
+    show();
     return terminal_.waitKey();
   }
   const ScreenBuffer drawn = screen_;
@@ -100,7 +104,7 @@ Key Console::waitShowingNotice() {
   colour_ = colour;
   background_ = background;
   notice_.clear();
-  terminal_.show(screen_);
+  show();
   Key key = terminal_.waitKey();
   screen_ = drawn;
   return key;

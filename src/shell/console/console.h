@@ -55,6 +55,8 @@ class Console {
  private:
   void putCharacter(unsigned char character);
   void lineEnd();
+  // Hands the buffer to the terminal, which then holds all its changes.
+  void show();
   Key waitShowingNotice();
 
   Terminal& terminal_;

@@ -121,6 +121,41 @@ TEST(Console, NoticeShowsOnRow25UntilTheNextKeyOnly) {
   EXPECT_EQ(console.colour(), 14);
 }
 
+// A back end that takes only the changed cells (as the real terminal
+// does) must end up with the very screen the program drew, the notice's
+// overlay and the row restored after it included.
+TEST(Console, ABackEndTakingOnlyTheChangesSeesEveryScreenWhole) {
+  struct Follower : ScriptedTerminal {
+    ScreenBuffer followed;
+    int mismatches = 0;
+    void show(const ScreenBuffer& screen) override {
+      followed.takeChanges(screen);
+      for (int row = 1; row <= SCREEN_ROWS; ++row)
+        mismatches += followed.rowText(row) != screen.rowText(row) ||
+                      followed.at(row, 1).colour != screen.at(row, 1).colour;
+      ScriptedTerminal::show(screen);
+    }
+  } terminal;
+  Console console(terminal);
+  console.setTextMode();
+  console.moveCursor(25, 1);
+  console.setColour(14);
+  console.write("bottom row");
+  terminal.type("abcd");
+  console.readKey();
+  console.showNoticeUntilKey("Added 1 page to printout.txt");
+  console.readKey();  // the notice over row 25
+  console.readKey();  // row 25 as drawn again
+  EXPECT_EQ(terminal.followed.textAt(25, 1, 11), "bottom row ");
+  EXPECT_EQ(terminal.followed.at(25, 1).colour, 14);
+  console.clearScreen();
+  console.moveCursor(25, 1);
+  console.write("bottom");
+  console.readKey();
+  EXPECT_EQ(terminal.followed.rowText(25), "bottom" + std::string(74, ' '));
+  EXPECT_EQ(terminal.mismatches, 0);
+}
+
 TEST(Printer, TabsLinesAndFormFeeds) {
   CapturePrinter port;
   NoErrors errors;

@@ -224,7 +224,7 @@ void CursesTerminal::restore() {
 void CursesTerminal::beep() { ::beep(); }
 
 void CursesTerminal::show(const ScreenBuffer& screen) {
-  shown_ = screen;
+  shown_.takeChanges(screen);
   paint();
 }
 
@@ -240,16 +240,25 @@ void CursesTerminal::paint() {
     paintedValid_ = false;
     return;
   }
+  // The small-window notice, or a resize, left the library's picture of the
+  // screen with nothing of the program's: every cell goes to it again.
+  if (!paintedValid_) shown_.markAllChanged();
   // A screen the program drew afresh goes to a cleared terminal when that
   // is cheaper than the library's cell-by-cell change of the old one.
-  ScreenBuffer look = paintedLook(shown_);
-  if (screenCleared_ && (!paintedValid_ || clearingIsCheaper(painted_, look)))
+  if (screenCleared_ && (!paintedValid_ || clearingIsCheaper(painted_, paintedLook(shown_))))
     clearok(stdscr, TRUE);
   screenCleared_ = false;
+  // Only the cells whose look changed go to the library; a row with no
+  // change costs nothing.
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
+    if (shown_.changed(row).empty()) continue;
+    const PaintedRow look = paintedRowLook(shown_, row);
     for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
-      cchar_t glyph = glyphOf(look.at(row, column), utf8_, sixteenColours_, blankPair_);
+      const Cell& cell = look[column - 1];
+      if (paintedValid_ && cell == std::as_const(painted_).at(row, column)) continue;
+      cchar_t glyph = glyphOf(cell, utf8_, sixteenColours_, blankPair_);
       mvadd_wch(row - 1, column - 1, &glyph);
+      painted_.set(row, column, cell);
     }
   }
   if (shown_.cursorVisible) {
@@ -259,7 +268,7 @@ void CursesTerminal::paint() {
     curs_set(0);
   }
   refresh();
-  painted_ = look;
+  shown_.markPainted();
   paintedValid_ = true;
 }
 
@@ -302,6 +311,7 @@ std::optional<TerminalInput> CursesTerminal::readInput(InputWait wait) {
     }
     if (status == KEY_CODE_YES && c == KEY_RESIZE) {
       clear();
+      paintedValid_ = false;
       paint();
       continue;
     }

@@ -29,8 +29,9 @@ class CursesTerminal : public Terminal {
   void paint();
   std::optional<TerminalInput> readInput(InputWait wait);
 
-  ScreenBuffer shown_;
-  ScreenBuffer painted_;  // the painted look the terminal shows, when paintedValid_
+  ScreenBuffer shown_;  // the program's screen; its changes are what paint() has to send
+  // The painted look the library holds for the terminal, when paintedValid_.
+  ScreenBuffer painted_;
   bool paintedValid_ = false;
   bool screenCleared_ = false;
   bool utf8_ = false;

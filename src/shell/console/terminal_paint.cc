@@ -34,21 +34,31 @@ int runCost(const RowMarks& marks, int end) {
 
 }  // namespace
 
+PaintedRow paintedRowLook(const ScreenBuffer& screen, int row) {
+  PaintedRow look;
+  for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+    look[column - 1] = screen.at(row, column);
+  int column = 1;
+  while (column <= SCREEN_COLUMNS) {
+    if (!blankOnBlack(screen.at(row, column))) {
+      ++column;
+      continue;
+    }
+    int end = column;
+    while (end <= SCREEN_COLUMNS && blankOnBlack(screen.at(row, end))) ++end;
+    if (column == 1 || end > SCREEN_COLUMNS || end - column >= LONG_BLANK_RUN)
+      for (int c = column; c < end; ++c) look[c - 1] = TERMINAL_BLANK;
+    column = end;
+  }
+  return look;
+}
+
 ScreenBuffer paintedLook(const ScreenBuffer& screen) {
   ScreenBuffer look = screen;
   for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    int column = 1;
-    while (column <= SCREEN_COLUMNS) {
-      if (!blankOnBlack(screen.at(row, column))) {
-        ++column;
-        continue;
-      }
-      int end = column;
-      while (end <= SCREEN_COLUMNS && blankOnBlack(screen.at(row, end))) ++end;
-      if (column == 1 || end > SCREEN_COLUMNS || end - column >= LONG_BLANK_RUN)
-        for (int c = column; c < end; ++c) look.at(row, c) = TERMINAL_BLANK;
-      column = end;
-    }
+    const PaintedRow cells = paintedRowLook(screen, row);
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+      look.set(row, column, cells[column - 1]);
   }
   return look;
 }

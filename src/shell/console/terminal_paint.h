@@ -3,6 +3,8 @@
 // new screen is cheaper drawn on a cleared terminal.
 #pragma once
 
+#include <array>
+
 #include "shell/console/screen_buffer.h"
 
 namespace mrv {
@@ -17,6 +19,11 @@ inline constexpr Cell TERMINAL_BLANK{' ', 0, 0};
 // terminal can clear them and leave them out. Short runs between words keep
 // their colour, so that a line of one colour goes out in one piece.
 ScreenBuffer paintedLook(const ScreenBuffer& screen);
+
+using PaintedRow = std::array<Cell, SCREEN_COLUMNS>;
+// The painted look of one row (columns from 0): a row's look depends on
+// that row alone.
+PaintedRow paintedRowLook(const ScreenBuffer& screen, int row);
 
 // Whether clearing the terminal and drawing `next` sends fewer bytes than
 // changing `shown` into `next` cell by cell; both are painted looks.

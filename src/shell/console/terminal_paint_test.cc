@@ -10,9 +10,9 @@ namespace {
 void writeRow(ScreenBuffer& screen, int row, const std::string& text, int colour = 15,
               int background = 0) {
   for (size_t i = 0; i < text.size(); ++i)
-    screen.at(row, static_cast<int>(i) + 1) = {static_cast<unsigned char>(text[i]),
-                                               static_cast<unsigned char>(colour),
-                                               static_cast<unsigned char>(background)};
+    screen.set(row, static_cast<int>(i) + 1,
+               {static_cast<unsigned char>(text[i]), static_cast<unsigned char>(colour),
+                static_cast<unsigned char>(background)});
 }
 
 // "T" where the painted row has a terminal's own blank, "." elsewhere.
