@@ -24,12 +24,7 @@ printf '"Math 7","Tests","Homework","Projects",50,30,20,2\r\n"Ann Lee"\r\n"Bo Pa
 start "$data"
 type_date
 wait_for "Main Menu"
-tmux_ send-keys -t t 3
-wait_for "Select a class"
-tmux_ send-keys -t t 1
-wait_for "1. Create New Reports"
-tmux_ send-keys -t t 1
-wait_for "(A/R/S)"
+start_new_report_set
 expect_row 18 "Tests"
 expect_row 19 "Homework"
 expect_row 20 "Projects"

@@ -112,12 +112,7 @@ coloured="$(tmux_ capture-pane -p -e -t t)"
 grep -qE $'\e\\[([0-9;]*;)?(3[0-7]|9[0-7]|38)[;m]' <<<"$coloured" && fail "NO_COLOR still shows colours"
 grep -qF $'\e[1mMain Menu' <<<"$coloured" || fail "the light cyan title is not bold under NO_COLOR"
 # The grade slots' numbers stand in a reverse bar.
-tmux_ send-keys -t t 3
-wait_for "Select a class"
-tmux_ send-keys -t t 1
-wait_for "1. Create New Reports"
-tmux_ send-keys -t t 1
-wait_for "(A/R/S)"
+start_new_report_set
 tmux_ send-keys -t t A Enter
 wait_for "Additional Comment"
 coloured="$(tmux_ capture-pane -p -e -t t)"

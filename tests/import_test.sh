@@ -54,12 +54,7 @@ wait_for "2. Edit an Existing Class"
 # An open set of the class: the first student's report, then S.
 tmux_ send-keys -t t Escape
 wait_for "Main Menu"
-tmux_ send-keys -t t 3
-wait_for "Select a class"
-tmux_ send-keys -t t 1
-wait_for "1. Create New Reports"
-tmux_ send-keys -t t 1
-wait_for "(A/R/S)"
+start_new_report_set
 tmux_ send-keys -t t A Enter 9 0 Enter Enter Enter
 wait_for "Is this data correct (Y/N)"
 tmux_ send-keys -t t Y

@@ -140,12 +140,7 @@ for term in tmux-256color screen-256color xterm-256color linux; do
 
   # Grades typed on the keypad; keypad Enter ends the comments, each grade
   # and the category.
-  tmux_ send-keys -t t 3
-  wait_for "Select a class"
-  tmux_ send-keys -t t 1
-  wait_for "1. Create New Reports"
-  tmux_ send-keys -t t 1
-  wait_for "(A/R/S)"
+  start_new_report_set
   tmux_ send-keys -t t A KPEnter KP9 KP0 KPEnter KP8 KP5 KPEnter KPEnter Enter
   wait_for "Is this data correct (Y/N)"
   tmux_ send-keys -t t Y

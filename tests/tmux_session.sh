@@ -53,6 +53,16 @@ type_date() {
   tmux_ send-keys -t t "${1:-Jan}" Enter "${2:-5}" Enter "${3:-1994}" Enter
 }
 
+# From the main menu: a new report set of class 1, up to its first A/R/S.
+start_new_report_set() {
+  tmux_ send-keys -t t 3
+  wait_for "Select a class"
+  tmux_ send-keys -t t 1
+  wait_for "1. Create New Reports"
+  tmux_ send-keys -t t 1
+  wait_for "(A/R/S)"
+}
+
 # From the report menu back to the main menu and out of the program.
 leave_from_report_menu() {
   tmux_ send-keys -t t Escape
