@@ -1,11 +1,11 @@
 #include "pty/pseudo_terminal.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -83,10 +83,14 @@ void PseudoTerminal::send(std::string_view keys) {
 }
 
 bool PseudoTerminal::readSome(std::chrono::microseconds wait, std::string* output) {
-  pollfd p{master_, POLLIN, 0};
-  const timespec timeout{static_cast<time_t>(wait.count() / 1000000),
-                         static_cast<long>(wait.count() % 1000000 * 1000)};
-  int ready = ppoll(&p, 1, &timeout, nullptr);
+  // A wait in microseconds: the settling of a key is measured finer than
+  // poll's milliseconds.
+  fd_set readable;
+  FD_ZERO(&readable);
+  FD_SET(master_, &readable);
+  timeval timeout{static_cast<time_t>(wait.count() / 1000000),
+                  static_cast<suseconds_t>(wait.count() % 1000000)};
+  int ready = select(master_ + 1, &readable, nullptr, nullptr, &timeout);
   if (ready <= 0) return false;
   char buffer[65536];
   ssize_t n = read(master_, buffer, sizeof buffer);
