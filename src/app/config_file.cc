@@ -5,17 +5,14 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "storage/trimmed.h"
 
 namespace mrv {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-  const char* const BLANKS = " \t\r";
-  const size_t first = text.find_first_not_of(BLANKS);
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-}
+// A config file written on another system may end its lines in CR LF.
+const char* const BLANKS = " \t\r";
 
 struct BadLine {
   std::string what;
@@ -67,16 +64,16 @@ ConfigReading parseConfigFile(const std::string& text, ConfigKeys keys, const st
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    const std::string line = trimmed(text.substr(start, end - start));
+    const std::string line = trimmed(text.substr(start, end - start), BLANKS);
     start = end + 1;
     ++lineNumber;
     if (line.empty() || line[0] == '#') continue;
     try {
       const size_t equals = line.find('=');
       if (equals == std::string::npos) throw BadLine{"not a line of the form key = value"};
-      const std::string key = trimmed(line.substr(0, equals));
+      const std::string key = trimmed(line.substr(0, equals), BLANKS);
       if (keys == ConfigKeys::DataOnly && key != "data") continue;
-      take(reading.config, key, trimmed(line.substr(equals + 1)), lineNumber, home);
+      take(reading.config, key, trimmed(line.substr(equals + 1), BLANKS), lineNumber, home);
     } catch (const BadLine& bad) {
       reading.fault = "line " + std::to_string(lineNumber) + ": " + bad.what;
       return reading;

@@ -11,6 +11,7 @@
 #include "classes/class_files.h"
 #include "deletion/erasing.h"
 #include "exchange/class_list.h"
+#include "storage/trimmed.h"
 #include "exchange/command_errors.h"
 #include "storage/cp437.h"
 

@@ -141,12 +141,6 @@ CsvTable tableOf(const std::string& utf8) {
 
 }  // namespace
 
-std::string trimmed(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string printable(const std::string& utf8) {
   std::string text;
   for (size_t at = 0; at < utf8.size();) {

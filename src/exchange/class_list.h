@@ -9,6 +9,7 @@
 
 #include "exchange/name_order.h"
 #include "storage/text_encoding.h"
+#include "storage/trimmed.h"
 
 namespace mrv {
 
@@ -45,8 +46,6 @@ struct StoredText {
 };
 StoredText storedText(const std::string& utf8, int longest, const std::string& marker);
 
-// Without the blanks and tabs at either end.
-std::string trimmed(const std::string& text);
 
 // The text with every control character shown as '?', so that it can be
 // named on a terminal.

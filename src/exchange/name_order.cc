@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "exchange/class_list.h"
+#include "storage/trimmed.h"
 
 namespace mrv {
 
