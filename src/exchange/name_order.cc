@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "exchange/class_list.h"
 #include "storage/trimmed.h"
 
 namespace mrv {
