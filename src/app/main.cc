@@ -1,4 +1,5 @@
 // merivane: writes and prints students' progress reports.
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "app/data_folder.h"
 #include "app/printer_choice.h"
 #include "app/screen_table.h"
+#include "app/standard_output.h"
 #include "app/start_up.h"
 #include "exchange/command_help.h"
 #include "exchange/command_errors.h"
@@ -24,7 +26,9 @@
 #include "shell/run_program.h"
 #include "storage/data_files.h"
 #include "storage/disk.h"
+#include "storage/fault.h"
 #include "storage/file_names.h"
+#include "storage/shown_text.h"
 
 namespace {
 
@@ -148,9 +152,38 @@ int beginWriting(mrv::DataFolderWriter& writer, const std::string& folder, std::
   return 1;
 }
 
+// What a command, the help or the version said goes out only now, so that
+// a failure to write it (a full disk, a closed output) is the exit status.
+int finishOutput(const std::ostringstream& out, int status, bool outputClosed) {
+  const int fault = mrv::writeStandardOutput(out.str(), outputClosed);
+  if (fault == 0) return status;
+  std::cerr << "merivane: the output cannot be written: "
+            << (fault == EBADF ? "standard output is closed" : mrv::faultWords(fault, "")) << "\n";
+  return status != 0 ? status : 1;
+}
+
+// Messages quote outside text (folder and file names, config lines), whose
+// control bytes must not reach the terminal that shows standard error.
+class ShownStandardError {
+ public:
+  ShownStandardError() : original_(std::cerr.rdbuf()), shown_(original_) {
+    std::cerr.rdbuf(&shown_);
+  }
+  ~ShownStandardError() {
+    std::cerr.flush();
+    std::cerr.rdbuf(original_);
+  }
+
+ private:
+  std::streambuf* original_;
+  mrv::ShownTextBuffer shown_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool outputClosed = mrv::openClosedStandardStreams();
+  const ShownStandardError shownErrors;
   std::set_terminate([] {
     mrv::CursesTerminal::restore();
     std::fputs("merivane: stopped by an internal error\n", stderr);
@@ -162,21 +195,27 @@ int main(int argc, char** argv) {
       std::cerr << "merivane: " << line.error << "\n"
                 << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n";
       return 2;
-    case mrv::CommandLine::Action::Help:
+    case mrv::CommandLine::Action::Help: {
+      std::ostringstream out;
       if (!line.helpTopic.empty())
-        std::cout << mrv::commandHelp(line.helpTopic).value_or("");
+        out << mrv::commandHelp(line.helpTopic).value_or("");
       else
-        std::cout << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"
-                  << mrv::COMMANDS_HELP;
-      return 0;
+        out << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"
+            << mrv::COMMANDS_HELP;
+      return finishOutput(out, 0, outputClosed);
+    }
     case mrv::CommandLine::Action::Command: {
       const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::DataOnly, std::cerr);
       if (place.status != 0) return place.status;
-      return mrv::runCommand(line.command, place.dataFolder, std::cout, std::cerr);
+      std::ostringstream out;
+      const int status = mrv::runCommand(line.command, place.dataFolder, out, std::cerr);
+      return finishOutput(out, status, outputClosed);
     }
-    case mrv::CommandLine::Action::Version:
-      std::cout << VERSION << "\n";
-      return 0;
+    case mrv::CommandLine::Action::Version: {
+      std::ostringstream out;
+      out << VERSION << "\n";
+      return finishOutput(out, 0, outputClosed);
+    }
     case mrv::CommandLine::Action::Init: {
       mrv::DataFolderWriter writer;
       return makeInstallationIn(mrv::installationPlace(line), writer, std::cerr);

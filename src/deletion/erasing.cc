@@ -100,12 +100,14 @@ ArchiveOutcome archiveDataFiles(Program& program) {
   ArchiveOutcome outcome;
   for (;;) {
     // Named by the moment it is made, which a retry after a key moves on.
-    const int error = makeArchive(disk, std::time(nullptr), &outcome.name);
+    std::string failedFile;
+    const int error = makeArchive(disk, std::time(nullptr), &outcome.name, &failedFile);
     if (error == 0) {
       outcome.made = true;
       return outcome;
     }
-    const std::string reason = archiveFaultWords(disk, error);
+    std::string reason = error == NOT_A_DATA_FILE ? "too large to copy" : archiveFaultWords(disk, error);
+    if (!failedFile.empty()) reason = failedFile + ", " + reason;
     const Key key = askOnRow25(program.console, archiveFaultMessage(reason));
     if (isLetter(key, 'N') || key == keys::ESCAPE) {
       outcome.reason = reason;

@@ -17,6 +17,7 @@
 #include "exchange/export_output.h"
 #include "exchange/grade_export.h"
 #include "storage/file_names.h"
+#include "storage/file_places.h"
 
 namespace mrv {
 
@@ -143,7 +144,9 @@ void writeOutput(const std::string& dataDirectory, const std::string& path,
 
 // An erasing or a restore cut short leaves the data half one thing, half
 // another; the next start or writing command finishes it.
-void refuseHalfDoneData(Disk& disk) {
+void refuseHalfDoneData(DirectoryDisk& disk) {
+  if (std::string strange = strangeMarkerMessage(disk); !strange.empty())
+    throw CommandFailed(strange);
   if (disk.exists(ERASING_MARKER))
     throw CommandFailed(
         "erasing all classes and reports was cut short; start merivane once to finish it");

@@ -1,9 +1,11 @@
 #include "exchange/data_folder_writer.h"
 
 #include "exchange/archive_commands.h"
+#include "exchange/command_errors.h"
 #include "storage/data_archive.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
+#include "storage/file_places.h"
 
 namespace mrv {
 
@@ -12,6 +14,10 @@ std::string DataFolderWriter::begin(const std::string& folder, std::string* noti
   // Only a writer holding the lock makes these, so none of them is another
   // copy's work in progress.
   DirectoryDisk disk(folder);
+  // Finishing a step from a marker that is no plain file would skip it in
+  // silence; the user decides instead.
+  if (std::string strange = strangeMarkerMessage(disk); !strange.empty())
+    throw CommandFailed(strange);
   disk.removeStaleAsideFiles(dataFileNames());
   removeUnfinishedArchives(disk);
   *notice = finishUnfinishedRestore(folder);

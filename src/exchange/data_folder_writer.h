@@ -15,7 +15,8 @@ class DataFolderWriter {
   // Returns "" once the folder is this program's to write, with the
   // sentence about a finished restore (or "") in *notice; otherwise the
   // line that names the other copy running there, and nothing was done.
-  // Throws CommandFailed when a restore cut short cannot be finished.
+  // Throws CommandFailed when a restore cut short cannot be finished, or
+  // when a marker of a step cut short is no plain file.
   std::string begin(const std::string& folder, std::string* notice);
 
  private:

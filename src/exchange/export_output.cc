@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
 
 #include "exchange/command_errors.h"
 #include "storage/data_archive.h"
+#include "storage/data_folder_lock.h"
 #include "storage/disk.h"
+#include "storage/fault.h"
 #include "storage/file_names.h"
 
 namespace mrv {
@@ -23,6 +26,7 @@ std::vector<std::string> reservedNames() {
   std::vector<std::string> names = dataFileNames();
   names.push_back(ERASING_MARKER);
   names.push_back(RESTORE_MARKER);
+  names.push_back(LOCK_FILE);
   return names;
 }
 
@@ -93,6 +97,54 @@ int writeInto(const std::string& path, const std::string& bytes) {
   return fault;
 }
 
+// The folder a new file at `path` would be made in, with every link
+// followed: "" (errno set) when there is none.
+std::string realFolderOf(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
+  char* real = realpath(folder.c_str(), nullptr);
+  if (real == nullptr) return "";
+  std::string text = real;
+  std::free(real);
+  return text;
+}
+
+// Whether the real folder `folder` is the archive folder or lies under it,
+// known by device and inode so that no link or second mount of it gets past.
+bool isInArchives(const std::string& dataDirectory, const std::string& folder) {
+  struct stat archives;
+  if (stat((dataDirectory + "/" + ARCHIVE_FOLDER).c_str(), &archives) != 0) return false;
+  for (std::filesystem::path at(folder);; at = at.parent_path()) {
+    struct stat status;
+    if (stat(at.c_str(), &status) == 0 && status.st_dev == archives.st_dev &&
+        status.st_ino == archives.st_ino)
+      return true;
+    if (at == at.parent_path()) return false;
+  }
+}
+
+// Only the archive writes in the archive folder: a file put there by hand
+// could make an archive that cannot be restored.
+void refuseArchiveFolder(const std::string& dataDirectory, const std::string& path) {
+  std::string target = path;
+  struct stat status;
+  if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+      const int fault = errno;
+      std::error_code error;
+      const std::string leadsTo = std::filesystem::read_symlink(path, error).string();
+      throw CommandFailed(path + " cannot be written: " + faultWords(fault, leadsTo));
+    }
+    target = real;
+    std::free(real);
+  }
+  const std::string folder = realFolderOf(target);
+  if (!folder.empty() && isInArchives(dataDirectory, folder))
+    throw CommandFailed(path + " is in " + ARCHIVE_FOLDER +
+                        "/, where nothing but the archive is written");
+}
+
 }  // namespace
 
 void writeExportOutput(const std::string& dataDirectory, const std::string& path,
@@ -100,6 +152,7 @@ void writeExportOutput(const std::string& dataDirectory, const std::string& path
   std::filesystem::path target(path);
   std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
   std::string name = target.filename().string();
+  refuseArchiveFolder(dataDirectory, path);
   std::error_code error;
   if (std::filesystem::equivalent(folder, dataDirectory, error)) {
     for (const std::string& dataFile : reservedNames())

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "storage/fault.h"
+
 namespace mrv {
 
 namespace {
@@ -18,7 +20,7 @@ namespace {
 // The lock does not say who holds it, but the kernel's list of locks does:
 // a line such as "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10953485 0 EOF".
 // 0 when the holder cannot be found (it let go in the meantime).
-long lockHolder(const struct stat& folder) {
+long lockHolder(const struct stat& locked) {
   std::ifstream locks("/proc/locks");
   std::string line;
   while (std::getline(locks, line)) {
@@ -31,8 +33,8 @@ long lockHolder(const struct stat& folder) {
     if (std::sscanf(line.c_str() + at, "WRITE %ld %x:%x:%lu", &pid, &devMajor, &devMinor,
                     &inode) != 4)
       continue;
-    if (devMajor == major(folder.st_dev) && devMinor == minor(folder.st_dev) &&
-        inode == folder.st_ino)
+    if (devMajor == major(locked.st_dev) && devMinor == minor(locked.st_dev) &&
+        inode == locked.st_ino)
       return pid;
   }
   return 0;
@@ -46,38 +48,77 @@ std::string canonical(const std::string& folder) {
   return path;
 }
 
-}  // namespace
+enum class Outcome { Held, Refused, NotTaken };
 
-DataFolderLock::~DataFolderLock() {
-  if (fd_ >= 0) close(fd_);
-}
+struct Attempt {
+  Outcome outcome = Outcome::NotTaken;
+  long holder = 0;  // when refused, if known
+  int error = 0;    // when not taken
+};
 
-std::string DataFolderLock::take(const std::string& folder) {
-  if (fd_ >= 0) return "";
-  // Closed on exec, so that no program started from here (a print queue's
-  // client, say) keeps the folder locked after this one has ended.
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return "";
-  bool held = false;
-  for (int attempt = 0; attempt < 3; ++attempt) {
+// Closes `fd` unless the lock is held.
+Attempt lockExclusively(int fd) {
+  Attempt attempt;
+  for (int tries = 0; tries < 3; ++tries) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      fd_ = fd;
-      return "";
+      attempt.outcome = Outcome::Held;
+      return attempt;
     }
-    // A file system without locks cannot guard the folder either.
-    held = errno == EWOULDBLOCK;
-    if (!held && errno != EINTR) break;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) {
+      attempt.error = errno;
+      break;
+    }
+    attempt.outcome = Outcome::Refused;
     struct stat status;
-    if (fstat(fd, &status) != 0) break;
-    if (const long holder = lockHolder(status)) {
-      close(fd);
-      return "merivane is already running on " + canonical(folder) + " (process " +
-             std::to_string(holder) + ")";
-    }
+    if (fstat(fd, &status) == 0 && (attempt.holder = lockHolder(status)) != 0) break;
     // Let go between the two looks: try again.
   }
   close(fd);
-  return held ? "merivane is already running on " + canonical(folder) : "";
+  return attempt;
+}
+
+Attempt notOpened() {
+  Attempt attempt;
+  attempt.error = errno;
+  return attempt;
+}
+
+}  // namespace
+
+DataFolderLock::~DataFolderLock() {
+  if (fileFd_ >= 0) close(fileFd_);
+  if (folderFd_ >= 0) close(folderFd_);
+}
+
+std::string DataFolderLock::take(const std::string& folder) {
+  if (fileFd_ >= 0 || folderFd_ >= 0) return "";
+  struct stat folderStatus;
+  if (stat(folder.c_str(), &folderStatus) != 0 && errno == ENOENT) return "";
+  // Closed on exec, so that no program started from here (a print queue's
+  // client, say) keeps the folder locked after this one has ended. Opened
+  // for reading alone, which a lock needs no more than a lock file that
+  // someone else made read-only does.
+  const std::string lockPath = folder + "/" + LOCK_FILE;
+  const int fileFd =
+      open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  const Attempt onFile = fileFd >= 0 ? lockExclusively(fileFd) : notOpened();
+  const int folderFd = onFile.outcome == Outcome::Refused
+                           ? -1
+                           : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const Attempt onFolder = folderFd >= 0 ? lockExclusively(folderFd) : notOpened();
+  if (onFile.outcome == Outcome::Refused || onFolder.outcome == Outcome::Refused) {
+    if (onFile.outcome == Outcome::Held) close(fileFd);
+    if (onFolder.outcome == Outcome::Held) close(folderFd);
+    const long holder = onFile.holder ? onFile.holder : onFolder.holder;
+    return "merivane is already running on " + canonical(folder) +
+           (holder ? " (process " + std::to_string(holder) + ")" : "");
+  }
+  if (onFile.outcome == Outcome::Held) fileFd_ = fileFd;
+  if (onFolder.outcome == Outcome::Held) folderFd_ = folderFd;
+  if (fileFd_ >= 0 || folderFd_ >= 0) return "";
+  return "merivane: the data folder cannot be locked, so nothing is written there: " +
+         faultWords(onFile.error, lockPath);
 }
 
 }  // namespace mrv

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,8 +75,31 @@ void removeMatching(const std::string& directory,
       if (matches(entry->d_name)) stale.push_back(entry->d_name);
     closedir(dir);
   }
-  // unlink never removes a directory, whatever its name.
-  for (const std::string& name : stale) unlink((directory + "/" + name).c_str());
+  // unlink never removes a directory, whatever its name. A file whose
+  // writer still holds it (an export writing beside the data files, say)
+  // is that writer's work in progress, not debris.
+  for (const std::string& name : stale) {
+    const std::string path = directory + "/" + name;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const bool held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!held) unlink(path.c_str());
+    if (fd >= 0) close(fd);
+  }
+}
+
+// A new aside file, locked until it has its name so that no start-up's
+// clean-up takes it meanwhile; one that a clean-up removed between its
+// making and the lock is made again.
+int makeHeldAsideFile(std::string& aside) {
+  const std::string pattern = aside;
+  for (;;) {
+    aside = pattern;
+    const int fd = mkostemp(aside.data(), O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return fd;
+    struct stat status;
+    if (flock(fd, LOCK_EX) == 0 && fstat(fd, &status) == 0 && status.st_nlink > 0) return fd;
+    close(fd);
+  }
 }
 
 // The file a symbolic link finally leads to, or "" (errno set).
@@ -119,9 +143,9 @@ int writeAll(int fd, const std::string& bytes) {
   return 0;
 }
 
-// At most MAX_DATA_FILE_BYTES: a file that grows past it while being read
-// is no data file either.
-int readBounded(int fd, std::string* bytes) {
+// At most `limit` bytes: a file that grows past it while being read is no
+// data file either.
+int readBounded(int fd, std::string* bytes, std::size_t limit) {
   bytes->clear();
   char buffer[8192];
   for (;;) {
@@ -132,7 +156,7 @@ int readBounded(int fd, std::string* bytes) {
     }
     if (n == 0) return 0;
     bytes->append(buffer, static_cast<std::size_t>(n));
-    if (bytes->size() > MAX_DATA_FILE_BYTES) return NOT_A_DATA_FILE;
+    if (bytes->size() > limit) return NOT_A_DATA_FILE;
   }
 }
 
@@ -168,22 +192,31 @@ bool DirectoryDisk::exists(const std::string& name) {
 // Opened without blocking, so that a FIFO in the file's place cannot hang
 // the program; only a plain file of a size a layout can have is read.
 int DirectoryDisk::read(const std::string& name, std::string* bytes) {
-  const std::string path = resolve(name);
+  return readPlainFile(resolve(name), bytes, MAX_DATA_FILE_BYTES);
+}
+
+int DirectoryDisk::readCopy(const std::string& name, std::string* bytes) {
+  return readPlainFile(resolve(name), bytes, MAX_COPIED_FILE_BYTES);
+}
+
+int DirectoryDisk::readPlainFile(const std::string& path, std::string* bytes, std::size_t limit) {
   struct stat status;
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int openError = errno;
-    // A socket, say, cannot even be opened.
+    // A socket, say, cannot even be opened; a link that leads nowhere is
+    // no missing file but something else in the file's place.
     if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return NOT_A_DATA_FILE;
+    if (openError == ENOENT && lstat(path.c_str(), &status) == 0) return NOT_A_DATA_FILE;
     return errorNumberForErrno(openError);
   }
   int result = 0;
   if (fstat(fd, &status) != 0)
     result = errorNumberForErrno(errno);
-  else if (!S_ISREG(status.st_mode) || status.st_size > static_cast<off_t>(MAX_DATA_FILE_BYTES))
+  else if (!S_ISREG(status.st_mode) || status.st_size > static_cast<off_t>(limit))
     result = NOT_A_DATA_FILE;
   else
-    result = readBounded(fd, bytes);
+    result = readBounded(fd, bytes, limit);
   close(fd);
   return result;
 }
@@ -195,29 +228,30 @@ int DirectoryDisk::replace(const std::string& name, const std::string& bytes) {
   struct stat status;
   const bool existing = lstat(target.c_str(), &status) == 0;
   if (existing && S_ISLNK(status.st_mode)) {
-    // A link that leads nowhere (into a folder not mounted, say) is a fault
-    // of the disk that the user can mend before the next attempt.
+    // A link that leads nowhere (into a folder not mounted, say) stands
+    // where a data file should: it is named as damaged, not tried again
+    // for ever.
     target = linkTarget(target);
-    if (target.empty() || stat(target.c_str(), &status) != 0) return diskFault(errno);
+    if (target.empty() || stat(target.c_str(), &status) != 0) return NOT_A_DATA_FILE;
   }
   if (existing && !S_ISREG(status.st_mode)) return NOT_A_DATA_FILE;
   if (existing && isWriteProtected(target, status)) return errors::PERMISSION_DENIED;
 
   std::string aside = directoryPart(target) + "." + namePart(target) + ASIDE_INFIX +
                       std::string(ASIDE_RANDOM_LETTERS, 'X');
-  int fd = mkostemp(aside.data(), O_CLOEXEC | O_NOFOLLOW);
+  int fd = makeHeldAsideFile(aside);
   if (fd < 0) return diskFault(errno);
   // The replaced file keeps its permissions. Where the file system has no
   // permissions to set, the content still matters more than the mode.
   (void)fchmod(fd, existing ? status.st_mode & 0777 : newFileMode());
   int error = writeAll(fd, bytes);
   if (error == 0 && fsync(fd) != 0) error = errorNumberForErrno(errno);
-  if (close(fd) != 0 && error == 0) error = errorNumberForErrno(errno);
+  // Renamed while still held; the flush above has told every fault that
+  // the close could.
   if (error == 0 && rename(aside.c_str(), target.c_str()) != 0) error = diskFault(errno);
-  if (error != 0) {
-    unlink(aside.c_str());
-    return error == errors::FILE_NOT_FOUND ? errors::PERMISSION_DENIED : error;
-  }
+  if (error != 0) unlink(aside.c_str());
+  if (close(fd) != 0 && error == 0 && errno != EINTR) error = errorNumberForErrno(errno);
+  if (error != 0) return error == errors::FILE_NOT_FOUND ? errors::PERMISSION_DENIED : error;
   int dirFd = open(directoryPart(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     fsync(dirFd);

@@ -19,6 +19,9 @@ inline constexpr std::size_t MAX_DATA_FILE_BYTES = 256 * 1024;
 // than MAX_DATA_FILE_BYTES. Trying again cannot help.
 inline constexpr int NOT_A_DATA_FILE = -1;
 
+// A damaged data file of any size up to this is still archived as it is.
+inline constexpr std::size_t MAX_COPIED_FILE_BYTES = 64 * 1024 * 1024;
+
 struct Disk {
   virtual ~Disk() = default;
   // Each returns 0, NOT_A_DATA_FILE or an error number of the error trap.
@@ -27,6 +30,9 @@ struct Disk {
   // all of `bytes`, never a part.
   virtual int replace(const std::string& name, const std::string& bytes) = 0;
   virtual bool exists(const std::string& name) = 0;
+  // The bytes of a plain file as they are, larger than any data file too
+  // (up to MAX_COPIED_FILE_BYTES), for a copy that must not judge them.
+  virtual int readCopy(const std::string& name, std::string* bytes) { return read(name, bytes); }
 
   // The rest serve the archives kept in a folder beside the data files. A
   // name may reach into a folder ("archive/x/class1"); such a name is taken
@@ -59,6 +65,7 @@ class DirectoryDisk : public Disk {
   int read(const std::string& name, std::string* bytes) override;
   int replace(const std::string& name, const std::string& bytes) override;
   bool exists(const std::string& name) override;
+  int readCopy(const std::string& name, std::string* bytes) override;
   // In disk_folders.cc.
   bool isPlainFile(const std::string& name) override;
   int makeFolder(const std::string& name) override;
@@ -75,6 +82,7 @@ class DirectoryDisk : public Disk {
   void removeStaleAsideFiles(const std::vector<std::string>& dataNames) const;
 
  private:
+  int readPlainFile(const std::string& path, std::string* bytes, std::size_t limit);
   std::string directory_;
 };
 
