@@ -24,6 +24,7 @@
 #include "classes/class_files.h"
 #include "reports/report_files.h"
 #include "setup/settings_file.h"
+#include "storage/data_folder_lock.h"
 #include "storage/data_files.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
@@ -116,7 +117,9 @@ Snapshot snapshot(const std::string& directory) {
 std::vector<std::string> asideFiles(const fs::path& directory) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(directory))
-    if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename());
+    // The folder's lock file stays, as it should.
+    if (entry.path().filename().string().starts_with(".") && entry.path().filename() != LOCK_FILE)
+      names.push_back(entry.path().filename());
   return names;
 }
 

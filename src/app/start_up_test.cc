@@ -63,10 +63,10 @@ TEST(CommandStart, AWrongConfigFileStopsOnlyWhatReadsIt) {
   EXPECT_EQ(data.run({"check"}).out, ALL_READ);
   EXPECT_EQ(data.run({"--help"}).status, 0);
   EXPECT_EQ(data.run({"--version"}).status, 0);
-  // A folder in the file's place cannot be read.
+  // A folder in the file's place is named as one.
   std::filesystem::remove(config);
   data.putInHome(".config/merivane/merivane.conf/x", "");
-  EXPECT_EQ(data.run({"check"}).err, "merivane: " + config + ": the file cannot be read\n");
+  EXPECT_EQ(data.run({"check"}).err, "merivane: " + config + ": it is a folder, not a file\n");
 }
 
 TEST(CommandStart, InitMakesItsInstallationInTheDataOptionsFolder) {

@@ -106,7 +106,8 @@ ArchiveOutcome archiveDataFiles(Program& program) {
       outcome.made = true;
       return outcome;
     }
-    std::string reason = error == NOT_A_DATA_FILE ? "too large to copy" : archiveFaultWords(disk, error);
+    std::string reason =
+        error == NOT_A_DATA_FILE ? "too large to copy" : archiveFaultWords(disk, error);
     if (!failedFile.empty()) reason = failedFile + ", " + reason;
     const Key key = askOnRow25(program.console, archiveFaultMessage(reason));
     if (isLetter(key, 'N') || key == keys::ESCAPE) {

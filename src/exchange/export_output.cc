@@ -152,7 +152,6 @@ void writeExportOutput(const std::string& dataDirectory, const std::string& path
   std::filesystem::path target(path);
   std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
   std::string name = target.filename().string();
-  refuseArchiveFolder(dataDirectory, path);
   std::error_code error;
   if (std::filesystem::equivalent(folder, dataDirectory, error)) {
     for (const std::string& dataFile : reservedNames())
@@ -165,11 +164,14 @@ void writeExportOutput(const std::string& dataDirectory, const std::string& path
     if (dataFiles(dataDirectory).count(id)) throw CommandFailed(path + " is a data file");
     if (archiveFiles(dataDirectory).count(id))
       throw CommandFailed(path + " is a file in " + ARCHIVE_FOLDER + "/");
+    refuseArchiveFolder(dataDirectory, path);
     if (!S_ISREG(status.st_mode)) {
       if (int fault = writeInto(path, bytes))
         throw CommandFailed(path + " cannot be written: " + outputFault(fault));
       return;
     }
+  } else {
+    refuseArchiveFolder(dataDirectory, path);
   }
   struct stat folderStatus;
   if (stat(folder.c_str(), &folderStatus) != 0)

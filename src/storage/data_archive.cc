@@ -30,11 +30,11 @@ int copyDataFiles(Disk& disk, const std::string& folder, std::string* failedFile
       leftOut += name + "\n";
       continue;
     }
-    if (error == 0) error = disk.replace(folder + "/" + name, bytes);
     if (error != 0) {
       if (failedFile) *failedFile = name;
       return error;
     }
+    if (int copyError = disk.replace(folder + "/" + name, bytes)) return copyError;
   }
   // So that a restore knows these were left out on purpose, not lost since.
   return leftOut.empty() ? 0 : disk.replace(folder + "/" + LEFT_OUT_LIST, leftOut);

@@ -27,7 +27,7 @@ std::string archiveStamp(std::time_t when);
 // large (up to MAX_COPIED_FILE_BYTES). Returns 0 with the archive's name in
 // *made, or the error number of the fault, leaving nothing of the copy
 // behind; NOT_A_DATA_FILE is a file too large to copy, and *failedFile
-// names the data file that could not be copied, when one could not.
+// names the data file that could not be read, when one could not.
 int makeArchive(Disk& disk, std::time_t when, std::string* made,
                 std::string* failedFile = nullptr);
 

@@ -123,7 +123,8 @@ TEST_F(DirectoryDiskTest, AWriteProtectedFileIsAFaultAndAReplacedFileKeepsItsMod
 
 // Some keep their data in a synced folder through links: the link stays and
 // the file it leads to gets the new content, written aside in its own
-// directory. A link that leads nowhere is a disk fault, tried again.
+// directory. A link that leads nowhere is no data file: trying again for
+// ever could not help.
 TEST_F(DirectoryDiskTest, ALinkedDataFileStaysALinkAndItsTargetIsReplaced) {
   fs::create_directory(path("data"));
   fs::create_directory(path("synced"));
@@ -138,7 +139,9 @@ TEST_F(DirectoryDiskTest, ALinkedDataFileStaysALinkAndItsTargetIsReplaced) {
   EXPECT_EQ(names("synced"), std::vector<std::string>{"term1"});
 
   fs::remove(path("synced/term1"));
-  EXPECT_EQ(disk.replace("class1", "newer"), errors::PERMISSION_DENIED);
+  EXPECT_EQ(disk.replace("class1", "newer"), NOT_A_DATA_FILE);
+  std::string bytes;
+  EXPECT_EQ(disk.read("class1", &bytes), NOT_A_DATA_FILE);
   EXPECT_TRUE(fs::is_symlink(path("data/class1")));
   EXPECT_EQ(names("synced"), std::vector<std::string>{});
 }
