@@ -39,29 +39,23 @@ long lockHolder(const struct stat& folder) {
 }
 
 std::string canonical(const std::string& folder) {
-  char* real = realpath(folder.c_str(), nullptr);
-  if (real == nullptr) return folder;
-  std::string path = real;
-  std::free(real);
-  return path;
+  const std::string real = realPath(folder);
+  return real.empty() ? folder : real;
 }
 
 }  // namespace
 
-DataFolderLock::~DataFolderLock() {
-  if (fd_ >= 0) close(fd_);
-}
-
 std::string DataFolderLock::take(const std::string& folder) {
-  if (fd_ >= 0) return "";
+  if (held_) return "";
   // Closed on exec, so that no program started from here (a print queue's
   // client, say) keeps the folder locked after this one has ended.
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return "";
+  FileDescriptor folderFd = openFile(folder, O_RDONLY | O_DIRECTORY);
+  if (!folderFd) return "";
+  const int fd = folderFd.get();
   bool held = false;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      fd_ = fd;
+      held_ = std::move(folderFd);
       return "";
     }
     // A file system without locks cannot guard the folder either.
@@ -69,14 +63,11 @@ std::string DataFolderLock::take(const std::string& folder) {
     if (!held && errno != EINTR) break;
     struct stat status;
     if (fstat(fd, &status) != 0) break;
-    if (const long holder = lockHolder(status)) {
-      close(fd);
+    if (const long holder = lockHolder(status))
       return "merivane is already running on " + canonical(folder) + " (process " +
              std::to_string(holder) + ")";
-    }
     // Let go between the two looks: try again.
   }
-  close(fd);
   return held ? "merivane is already running on " + canonical(folder) : "";
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "storage/system_calls.h"
+
 namespace mrv {
 
 class DataFolderLock {
@@ -13,7 +15,6 @@ class DataFolderLock {
   DataFolderLock() = default;
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
-  ~DataFolderLock();
 
   // Tries once and never waits. Returns "" once the lock is held, or the
   // line that names the holder: "merivane is already running on DIR
@@ -22,7 +23,7 @@ class DataFolderLock {
   std::string take(const std::string& folder);
 
  private:
-  int fd_ = -1;
+  FileDescriptor held_;
 };
 
 }  // namespace mrv
