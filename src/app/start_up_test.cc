@@ -108,7 +108,7 @@ TEST(CommandStart, WordsThatAreNoCommandAndTheEndOfOptions) {
       {{"--", "--help"}, 2, "merivane: unknown command --help\nUsage: merivane "},
       {{"help", "frobnicate"}, 2, "merivane: unknown command frobnicate\n"},
       {{"export", "-o", "nodir/x.csv"}, 1,
-       "merivane: nodir/x.csv cannot be written: no such folder\n"},
+       "merivane: nodir/x.csv cannot be written: no such file or folder: nodir\n"},
       {{"import", "--", "-list.csv"}, 0, ""},
   };
   data.put("-list.csv", "name\nAl Ames\n");

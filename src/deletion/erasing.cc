@@ -55,10 +55,16 @@ namespace {
 
 // The error numbers say little about folders, so the archive folder is
 // looked at again: making it (which changes nothing when it is there) fails
-// only when something else stands under its name or none can be made.
+// only when something else stands under its name or none can be made, and
+// then the disk's own account says why (a read-only folder, say).
 std::string archiveFaultWords(Disk& disk, int error) {
-  if (disk.makeFolder(ARCHIVE_FOLDER) != 0)
-    return disk.exists(ARCHIVE_FOLDER) ? "not a folder" : "no such folder";
+  if (disk.makeFolder(ARCHIVE_FOLDER) != 0) {
+    if (disk.exists(ARCHIVE_FOLDER)) return "not a folder";
+    if (disk.lastFault()) return briefFaultWords(disk.lastFault().errnoValue);
+    return "no such folder";
+  }
+  if (disk.lastFault() && disk.lastFault().trapNumber() == error)
+    return briefFaultWords(disk.lastFault().errnoValue);
   switch (error) {
     case errors::PERMISSION_DENIED: return "not writable";
     case errors::DISK_FULL: return "disk full";

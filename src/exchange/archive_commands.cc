@@ -39,7 +39,7 @@ std::string quoted(const std::string& text) {
 // "3 report sets; classes "Math 7", "Art"", then what is wrong, if anything.
 std::string describeArchive(const std::string& folder) {
   DirectoryDisk disk(folder);
-  ThrowingHandler handler;
+  ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   const std::vector<std::string> leftOut = leftOutFiles(disk);
   std::vector<std::string> classes, missing, damaged, notCopied;
@@ -96,7 +96,7 @@ struct ArchiveContents {
 // left out keep the settings there are, which have no free form.
 ArchiveContents readArchive(const std::string& folder, const std::string& shownName) {
   DirectoryDisk disk(folder);
-  ThrowingHandler handler;
+  ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   const std::vector<std::string> leftOut = leftOutFiles(disk);
   const std::string freeFile = encodeRecord({FREE_MARKER}) + END_OF_FILE_MARK;
@@ -113,7 +113,8 @@ ArchiveContents readArchive(const std::string& folder, const std::string& shownN
       problems.push_back(name + ": not a plain file");
     } else if (int error = disk.readCopy(name, &contents.files[name])) {
       problems.push_back(name + ": " +
-                         (error == NOT_A_DATA_FILE ? "too large to copy" : faultText(error)));
+                         (error == NOT_A_DATA_FILE ? "too large to copy"
+                                                   : faultText(error, disk.lastFault())));
     } else if (std::optional<std::string> problem = dataFileProblem(disk, files, name)) {
       contents.damaged.push_back(name + " (" + *problem + ")");
     }
@@ -150,15 +151,15 @@ std::string absolute(const std::string& folder) {
 void putArchiveBack(DirectoryDisk& disk, const std::string& folder,
                     const std::map<std::string, std::string>& contents) {
   if (int error = disk.replace(RESTORE_MARKER, absolute(folder)))
-    throw CommandFailed(RESTORE_MARKER + " cannot be written (" + faultText(error) +
+    throw CommandFailed(RESTORE_MARKER + " cannot be written (" + faultText(error, disk.lastFault()) +
                         "), nothing was changed");
   for (const auto& [name, bytes] : contents)
     if (int error = disk.replace(name, bytes))
-      throw CommandFailed(name + " cannot be written (" + faultText(error) +
+      throw CommandFailed(name + " cannot be written (" + faultText(error, disk.lastFault()) +
                           "); the next start or restore finishes the restore");
   for (const std::string& marker : {ERASING_MARKER, RESTORE_MARKER})
     if (int error = disk.removeFile(marker))
-      throw CommandFailed(marker + " cannot be removed (" + faultText(error) + ")");
+      throw CommandFailed(marker + " cannot be removed (" + faultText(error, disk.lastFault()) + ")");
 }
 
 }  // namespace
@@ -179,7 +180,7 @@ void restoreArchive(const std::string& dataDirectory, const std::string& archive
   refuseUnwritablePlaces(disk, contents, archive);
   std::string made;
   if (int error = makeArchive(disk, std::time(nullptr), &made))
-    throw CommandFailed("the current data files cannot be archived (" + faultText(error) +
+    throw CommandFailed("the current data files cannot be archived (" + faultText(error, disk.lastFault()) +
                         "), nothing was changed");
   const std::string kept = ARCHIVE_FOLDER + "/" + made;
   try {
@@ -199,7 +200,7 @@ std::string finishUnfinishedRestore(const std::string& dataDirectory) {
   if (!disk.exists(RESTORE_MARKER)) return "";
   std::string folder;
   if (int error = disk.read(RESTORE_MARKER, &folder))
-    throw CommandFailed(RESTORE_MARKER + " cannot be read: " + faultText(error));
+    throw CommandFailed(RESTORE_MARKER + " cannot be read: " + faultText(error, disk.lastFault()));
   const std::string name = std::filesystem::path(folder).filename().string();
   try {
     std::error_code error;

@@ -260,7 +260,7 @@ int runCommand(const std::vector<std::string>& arguments, const std::string& dat
   } catch (const CommandFailed& failure) {
     err << "merivane: " << failure.what() << "\n";
   } catch (const DiskFault& fault) {
-    err << "merivane: a data file cannot be read: " << faultText(fault.error) << "\n";
+    err << "merivane: a data file cannot be read: " << faultText(fault) << "\n";
   } catch (const DamagedFile& damage) {
     err << "merivane: " << damage.fileName << " is damaged: " << damageText(damage) << "\n";
   }

@@ -39,7 +39,7 @@ std::optional<std::string> dataFileProblem(Disk& disk, DataFiles& files, const s
   } catch (const DamagedFile& damage) {
     return damageText(damage);
   } catch (const DiskFault& fault) {
-    return faultText(fault.error);
+    return faultText(fault);
   }
   return std::nullopt;
 }

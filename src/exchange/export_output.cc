@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -16,6 +14,7 @@
 #include "storage/disk.h"
 #include "storage/fault.h"
 #include "storage/file_names.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
 
@@ -56,57 +55,22 @@ FileIds archiveFiles(const std::string& dataDirectory) {
   return files;
 }
 
-// A fault of the output in words.
-std::string outputFault(int errnoValue) {
-  switch (errnoValue) {
-    case ENOSPC: return "no space left on the device";
-    case EDQUOT: return "the disk quota is used up";
-    case EFBIG: return "the file would be too large";
-    case EACCES: case EPERM: return "permission denied";
-    case EROFS: return "the file system is read-only";
-    case EISDIR: return "it is a folder";
-    case ENOENT: return "no such folder";
-    case ENOTDIR: return "a part of the path is not a folder";
-    case ENXIO: return "nothing is reading from it";
-    case EPIPE: return "the reader went away";
-    default: return std::strerror(errnoValue);
-  }
-}
-
-std::string replaceFault(int error) {
-  switch (error) {
-    case errors::DISK_FULL: return "no space left on the device";
-    default: return faultText(error);
-  }
-}
-
-// Straight into a device or a pipe, which cannot be replaced whole.
+// Straight into a device or a pipe, which cannot be replaced whole: 0 or
+// errno.
 int writeInto(const std::string& path, const std::string& bytes) {
-  int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  int fault = 0;
-  for (std::size_t done = 0; done < bytes.size() && fault == 0;) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n >= 0)
-      done += static_cast<std::size_t>(n);
-    else if (errno != EINTR)
-      fault = errno;
-  }
-  if (close(fd) != 0 && fault == 0 && errno != EINTR) fault = errno;
-  return fault;
+  FileDescriptor fd = openFile(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+  if (!fd) return errno;
+  fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  const int fault = writeAll(fd.get(), bytes);
+  const int closeFault = fd.close();
+  return fault != 0 ? fault : closeFault;
 }
 
 // The folder a new file at `path` would be made in, with every link
 // followed: "" (errno set) when there is none.
 std::string realFolderOf(const std::string& path) {
   const std::filesystem::path target(path);
-  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
-  char* real = realpath(folder.c_str(), nullptr);
-  if (real == nullptr) return "";
-  std::string text = real;
-  std::free(real);
-  return text;
+  return realPath(target.parent_path().empty() ? "." : target.parent_path().string());
 }
 
 // Whether the real folder `folder` is the archive folder or lies under it,
@@ -129,15 +93,13 @@ void refuseArchiveFolder(const std::string& dataDirectory, const std::string& pa
   std::string target = path;
   struct stat status;
   if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-    char* real = realpath(path.c_str(), nullptr);
-    if (real == nullptr) {
+    target = realPath(path);
+    if (target.empty()) {
       const int fault = errno;
       std::error_code error;
       const std::string leadsTo = std::filesystem::read_symlink(path, error).string();
       throw CommandFailed(path + " cannot be written: " + faultWords(fault, leadsTo));
     }
-    target = real;
-    std::free(real);
   }
   const std::string folder = realFolderOf(target);
   if (!folder.empty() && isInArchives(dataDirectory, folder))
@@ -167,7 +129,7 @@ void writeExportOutput(const std::string& dataDirectory, const std::string& path
     refuseArchiveFolder(dataDirectory, path);
     if (!S_ISREG(status.st_mode)) {
       if (int fault = writeInto(path, bytes))
-        throw CommandFailed(path + " cannot be written: " + outputFault(fault));
+        throw CommandFailed(path + " cannot be written: " + faultWords(fault, path));
       return;
     }
   } else {
@@ -175,12 +137,12 @@ void writeExportOutput(const std::string& dataDirectory, const std::string& path
   }
   struct stat folderStatus;
   if (stat(folder.c_str(), &folderStatus) != 0)
-    throw CommandFailed(path + " cannot be written: " + outputFault(errno));
+    throw CommandFailed(path + " cannot be written: " + faultWords(errno, folder));
   if (!S_ISDIR(folderStatus.st_mode))
-    throw CommandFailed(path + " cannot be written: " + outputFault(ENOTDIR));
+    throw CommandFailed(path + " cannot be written: " + faultWords(ENOTDIR, folder));
   DirectoryDisk disk(folder);
   if (int fault = disk.replace(name, bytes))
-    throw CommandFailed(path + " cannot be written: " + replaceFault(fault));
+    throw CommandFailed(path + " cannot be written: " + faultText(fault, disk.lastFault()));
 }
 
 }  // namespace mrv

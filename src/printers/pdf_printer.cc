@@ -11,6 +11,8 @@
 #include "printers/aside_pdf_files.h"
 #include "printers/pdf_document.h"
 #include "storage/error_handler.h"
+#include "storage/fault.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
 
@@ -20,22 +22,6 @@ namespace {
 // within the 255 bytes a file name may have.
 constexpr size_t LONGEST_NAME = 200;
 constexpr int MOST_NUMBERS = 9999;
-
-int faultFor(int errorNumber) {
-  return errorNumber == ENOSPC || errorNumber == EDQUOT ? errors::OUT_OF_PAPER
-                                                        : errors::DEVICE_FAULT;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // Gives the aside file the name `target` unless that name is taken: false
 // with errno EEXIST then.
@@ -47,13 +33,6 @@ bool nameWithoutReplacing(const std::string& aside, const std::string& target) {
   if (link(aside.c_str(), target.c_str()) != 0) return false;
   unlink(aside.c_str());
   return true;
-}
-
-void syncDirectory(const std::string& directory) {
-  int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directoryFd < 0) return;
-  fsync(directoryFd);
-  close(directoryFd);
 }
 
 }  // namespace
@@ -108,19 +87,18 @@ int PdfPrinter::writeAside(Document& document, size_t start) {
     return error;
   std::error_code ignored;
   std::filesystem::create_directories(directory_, ignored);
-  const int fd = makeLockedAsidePdf(directory_, fileNameFor(document.title), document.aside);
-  if (fd < 0) return faultFor(errno);
-  document.fd = fd;
+  FileDescriptor fd(makeLockedAsidePdf(directory_, fileNameFor(document.title), document.aside));
+  if (!fd) return printerErrorNumberForErrno(errno);
   // Made as any new file of the user's would be, not private to the program.
   const mode_t mask = umask(0);
   umask(mask);
-  if (fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, pdf) || fsync(fd) != 0) {
-    const int error = faultFor(errno);
+  int fault = fchmod(fd.get(), 0666 & ~mask) != 0 ? errno : writeAll(fd.get(), pdf);
+  if (fault == 0 && fsync(fd.get()) != 0) fault = errno;
+  if (fault != 0) {
     unlink(document.aside.c_str());
-    close(fd);
-    document.fd = -1;
-    return error;
+    return printerErrorNumberForErrno(fault);
   }
+  document.fd = std::move(fd);
   return 0;
 }
 
@@ -133,11 +111,10 @@ int PdfPrinter::giveName(Document& document) {
         name + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".pdf";
     if (nameWithoutReplacing(document.aside, directory_ + "/" + file)) {
       document.name = file;
-      close(document.fd);
-      document.fd = -1;
+      document.fd.close();
       return 0;
     }
-    if (errno != EEXIST || number == MOST_NUMBERS) return faultFor(errno);
+    if (errno != EEXIST || number == MOST_NUMBERS) return printerErrorNumberForErrno(errno);
   }
 }
 
@@ -152,17 +129,17 @@ int PdfPrinter::endJob(const std::string& title) {
   // leaves none of the run under its name.
   for (size_t i = 0; i < documents_.size(); ++i) {
     Document& document = documents_[i];
-    if (!document.name.empty() || document.fd >= 0) continue;
+    if (!document.name.empty() || document.fd) continue;
     if (int error = writeAside(document, i == 0 ? 0 : documents_[i - 1].end)) return error;
   }
   for (Document& document : documents_) {
     if (!document.name.empty()) continue;
     if (int error = giveName(document)) {
-      syncDirectory(directory_);
+      syncFolder(directory_);
       return error;
     }
   }
-  syncDirectory(directory_);
+  syncFolder(directory_);
   lastRun_ = namedSoFar();
   documents_.clear();
   pending_.clear();
@@ -183,10 +160,9 @@ PrintedRun PdfPrinter::namedSoFar() const {
 
 void PdfPrinter::dropUnnamed() {
   for (Document& document : documents_) {
-    if (document.fd < 0) continue;
+    if (!document.fd) continue;
     unlink(document.aside.c_str());
-    close(document.fd);
-    document.fd = -1;
+    document.fd.close();
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "printers/paper.h"
 #include "printers/spooling_port.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
 
@@ -42,7 +43,7 @@ class PdfPrinter : public SpoolingPort {
     size_t end = 0;
     std::string title;
     std::string aside;
-    int fd = -1;
+    FileDescriptor fd;  // held locked until named
     int sheets = 0;
     std::string name;  // once named
   };

@@ -41,11 +41,8 @@ long lockHolder(const struct stat& locked) {
 }
 
 std::string canonical(const std::string& folder) {
-  char* real = realpath(folder.c_str(), nullptr);
-  if (real == nullptr) return folder;
-  std::string path = real;
-  std::free(real);
-  return path;
+  const std::string real = realPath(folder);
+  return real.empty() ? folder : real;
 }
 
 enum class Outcome { Held, Refused, NotTaken };
@@ -56,43 +53,35 @@ struct Attempt {
   int error = 0;    // when not taken
 };
 
-// Closes `fd` unless the lock is held.
-Attempt lockExclusively(int fd) {
+Attempt lockExclusively(const FileDescriptor& fd) {
   Attempt attempt;
+  if (!fd) {
+    attempt.error = errno;
+    return attempt;
+  }
   for (int tries = 0; tries < 3; ++tries) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
       attempt.outcome = Outcome::Held;
       return attempt;
     }
     if (errno == EINTR) continue;
+    // A file system without locks cannot guard the folder this way.
     if (errno != EWOULDBLOCK) {
       attempt.error = errno;
-      break;
+      return attempt;
     }
     attempt.outcome = Outcome::Refused;
     struct stat status;
-    if (fstat(fd, &status) == 0 && (attempt.holder = lockHolder(status)) != 0) break;
+    if (fstat(fd.get(), &status) == 0 && (attempt.holder = lockHolder(status)) != 0) break;
     // Let go between the two looks: try again.
   }
-  close(fd);
-  return attempt;
-}
-
-Attempt notOpened() {
-  Attempt attempt;
-  attempt.error = errno;
   return attempt;
 }
 
 }  // namespace
 
-DataFolderLock::~DataFolderLock() {
-  if (fileFd_ >= 0) close(fileFd_);
-  if (folderFd_ >= 0) close(folderFd_);
-}
-
 std::string DataFolderLock::take(const std::string& folder) {
-  if (fileFd_ >= 0 || folderFd_ >= 0) return "";
+  if (lockFile_ || folder_) return "";
   struct stat folderStatus;
   if (stat(folder.c_str(), &folderStatus) != 0 && errno == ENOENT) return "";
   // Closed on exec, so that no program started from here (a print queue's
@@ -100,23 +89,22 @@ std::string DataFolderLock::take(const std::string& folder) {
   // for reading alone, which a lock needs no more than a lock file that
   // someone else made read-only does.
   const std::string lockPath = folder + "/" + LOCK_FILE;
-  const int fileFd =
-      open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  const Attempt onFile = fileFd >= 0 ? lockExclusively(fileFd) : notOpened();
-  const int folderFd = onFile.outcome == Outcome::Refused
-                           ? -1
-                           : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const Attempt onFolder = folderFd >= 0 ? lockExclusively(folderFd) : notOpened();
+  FileDescriptor lockFile = openFile(lockPath, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
+  const Attempt onFile = lockExclusively(lockFile);
+  Attempt onFolder;
+  FileDescriptor folderFd;
+  if (onFile.outcome != Outcome::Refused) {
+    folderFd = openFile(folder, O_RDONLY | O_DIRECTORY);
+    onFolder = lockExclusively(folderFd);
+  }
   if (onFile.outcome == Outcome::Refused || onFolder.outcome == Outcome::Refused) {
-    if (onFile.outcome == Outcome::Held) close(fileFd);
-    if (onFolder.outcome == Outcome::Held) close(folderFd);
     const long holder = onFile.holder ? onFile.holder : onFolder.holder;
     return "merivane is already running on " + canonical(folder) +
            (holder ? " (process " + std::to_string(holder) + ")" : "");
   }
-  if (onFile.outcome == Outcome::Held) fileFd_ = fileFd;
-  if (onFolder.outcome == Outcome::Held) folderFd_ = folderFd;
-  if (fileFd_ >= 0 || folderFd_ >= 0) return "";
+  if (onFile.outcome == Outcome::Held) lockFile_ = std::move(lockFile);
+  if (onFolder.outcome == Outcome::Held) folder_ = std::move(folderFd);
+  if (lockFile_ || folder_) return "";
   return "merivane: the data folder cannot be locked, so nothing is written there: " +
          faultWords(onFile.error, lockPath);
 }

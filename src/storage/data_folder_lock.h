@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "storage/system_calls.h"
+
 namespace mrv {
 
 // Made when it is missing; it holds nothing and is no data file.
@@ -17,7 +19,6 @@ class DataFolderLock {
   DataFolderLock() = default;
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
-  ~DataFolderLock();
 
   // Tries once and never waits. Returns "" once the folder is guarded, or
   // the line that says why not: "merivane is already running on DIR
@@ -29,8 +30,8 @@ class DataFolderLock {
   std::string take(const std::string& folder);
 
  private:
-  int fileFd_ = -1;
-  int folderFd_ = -1;
+  FileDescriptor lockFile_;
+  FileDescriptor folder_;
 };
 
 }  // namespace mrv

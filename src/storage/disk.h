@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/fault.h"
+
 namespace mrv {
 
 std::string lowerCase(std::string text);
@@ -52,6 +54,21 @@ struct Disk {
   // A folder and the files in it (not a folder inside it), such as a copy
   // left unfinished.
   virtual int removeFolder(const std::string& name) = 0;
+
+  // The system's account of the latest failure that this disk returned: the
+  // errno and the path, so that a command can name the real reason. A fake
+  // that gives only error numbers leaves it empty.
+  const Fault& lastFault() const { return lastFault_; }
+
+ protected:
+  // Each keeps the fault and returns the error trap's number for it.
+  int failed(int errnoValue, const std::string& path);
+  // For a file or folder that cannot be made, replaced or removed: a fault
+  // of the disk, never the missing-file stop.
+  int failedToChange(int errnoValue, const std::string& path);
+
+ private:
+  Fault lastFault_;
 };
 
 // Data files in one directory. Names are matched without regard to letter
@@ -85,8 +102,5 @@ class DirectoryDisk : public Disk {
   int readPlainFile(const std::string& path, std::string* bytes, std::size_t limit);
   std::string directory_;
 };
-
-// Maps a system error (errno) to the trap's error numbers.
-int errorNumberForErrno(int errnoValue);
 
 }  // namespace mrv
