@@ -17,6 +17,7 @@
 #include "exchange/command_errors.h"
 #include "exchange/commands.h"
 #include "exchange/data_folder_writer.h"
+#include "printers/pdf_run_record.h"
 #include "setup/new_installation.h"
 #include "shell/console/console.h"
 #include "shell/console/curses_terminal.h"
@@ -103,7 +104,8 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
   mrv::DirectoryDisk disk(place.dataFolder);
   const bool noData = mrv::missingDataFiles(disk).size() == mrv::dataFileNames().size();
   std::unique_ptr<mrv::PrinterPort> port =
-      mrv::makePrinterPort(line.printer, line.paper, line.pdfPerStudent);
+      mrv::makePrinterPort(line.printer, line.paper, line.pdfPerStudent,
+                           place.dataFolder + "/" + mrv::PDF_RUN_RECORD);
   std::string stopMessage;
   std::string errorMessage;
   int status = 0;
@@ -115,6 +117,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::Printer printer(*port, trap);
     mrv::Program program{console, files, printer, {}};
     program.state.startNotice = startNotice;
+    program.state.menuNotice = writer.namingNotice();
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {
         status = 1;

@@ -46,17 +46,17 @@ bool needsPrintModule(const std::string& destination) {
 // "lp" is the default print queue, "lp:NAME" a named one, "pdf:DIR" a
 // directory of PDF files; anything else is a file that printing appends to.
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, Paper paper,
-                                             bool pdfPerStudent) {
+                                             bool pdfPerStudent, const std::string& runRecord) {
   if (!needsPrintModule(destination)) return std::make_unique<FilePrinter>(destination);
   std::string problem;
   const PrintModule* module = moduleFor(destination, problem);
   // destinationProblem() has told this before the screen was taken over.
   if (module == nullptr) throw std::runtime_error(problem);
-  if (isQueue(destination)) return module->makeQueuePort({queueOf(destination), paper, CREATOR});
+  if (isQueue(destination)) return module->makeQueuePort({queueOf(destination), paper, CREATOR, false, ""});
   // What a killed run left in the folder goes at the start, before any
   // printing; what a running copy is writing stays.
   removeAbandonedPdfFiles(destination.substr(4));
-  return module->makePdfPort({destination.substr(4), paper, CREATOR, pdfPerStudent});
+  return module->makePdfPort({destination.substr(4), paper, CREATOR, pdfPerStudent, runRecord});
 }
 
 std::string destinationProblem(const std::string& destination) {

@@ -12,8 +12,11 @@ namespace mrv {
 
 // With `pdfPerStudent`, a pdf:DIR printer writes each student's pages of a
 // class run into a file of their own.
+// `runRecord` is where the names of a per-student run are recorded while
+// they are given (see printers/pdf_run_record.h).
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination,
-                                             Paper paper = Paper::A4, bool pdfPerStudent = false);
+                                             Paper paper = Paper::A4, bool pdfPerStudent = false,
+                                             const std::string& runRecord = "");
 
 // Empty when printing to `destination` can work; otherwise why not, in
 // lines for standard error. Checked before the screen is taken over, so

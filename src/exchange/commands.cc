@@ -210,6 +210,7 @@ int run(const std::string& command, Arguments& arguments, const std::string& dat
       return 1;
     }
     if (!notice.empty()) out << notice << "\n";
+    if (!writer.namingNotice().empty()) out << writer.namingNotice().substr(1) << "\n";
   }
   if (command == "import" || command == "sort") {
     runClassCommand(command, arguments, disk, out);

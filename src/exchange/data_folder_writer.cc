@@ -2,6 +2,7 @@
 
 #include "exchange/archive_commands.h"
 #include "exchange/command_errors.h"
+#include "printers/pdf_run_record.h"
 #include "storage/data_archive.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
@@ -18,6 +19,9 @@ std::string DataFolderWriter::begin(const std::string& folder, std::string* noti
   // silence; the user decides instead.
   if (std::string strange = strangeMarkerMessage(disk); !strange.empty())
     throw CommandFailed(strange);
+  // Before any PDF folder is cleared, so that the files of a run killed
+  // while it was being named get their names.
+  namingNotice_ = finishRecordedPdfRun(folder + "/" + PDF_RUN_RECORD);
   disk.removeStaleAsideFiles(dataFileNames());
   removeUnfinishedArchives(disk);
   *notice = finishUnfinishedRestore(folder);

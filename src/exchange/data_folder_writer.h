@@ -18,9 +18,12 @@ class DataFolderWriter {
   // Throws CommandFailed when a restore cut short cannot be finished, or
   // when a marker of a step cut short is no plain file.
   std::string begin(const std::string& folder, std::string* notice);
+  // What begin said of a print run whose naming it finished, or "".
+  const std::string& namingNotice() const { return namingNotice_; }
 
  private:
   DataFolderLock lock_;
+  std::string namingNotice_;
 };
 
 }  // namespace mrv

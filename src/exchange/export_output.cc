@@ -9,6 +9,7 @@
 #include <set>
 
 #include "exchange/command_errors.h"
+#include "printers/pdf_run_record.h"
 #include "storage/data_archive.h"
 #include "storage/data_folder_lock.h"
 #include "storage/disk.h"
@@ -26,6 +27,7 @@ std::vector<std::string> reservedNames() {
   names.push_back(ERASING_MARKER);
   names.push_back(RESTORE_MARKER);
   names.push_back(LOCK_FILE);
+  names.push_back(PDF_RUN_RECORD);
   return names;
 }
 

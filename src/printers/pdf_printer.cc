@@ -10,6 +10,7 @@
 
 #include "printers/aside_pdf_files.h"
 #include "printers/pdf_document.h"
+#include "printers/pdf_run_record.h"
 #include "storage/error_handler.h"
 #include "storage/fault.h"
 #include "storage/system_calls.h"
@@ -21,19 +22,6 @@ namespace {
 // A name this long leaves room for the number and the aside file's marks
 // within the 255 bytes a file name may have.
 constexpr size_t LONGEST_NAME = 200;
-constexpr int MOST_NUMBERS = 9999;
-
-// Gives the aside file the name `target` unless that name is taken: false
-// with errno EEXIST then.
-bool nameWithoutReplacing(const std::string& aside, const std::string& target) {
-  if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-    return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without that kind of rename: a new link is as safe.
-  if (link(aside.c_str(), target.c_str()) != 0) return false;
-  unlink(aside.c_str());
-  return true;
-}
 
 }  // namespace
 
@@ -59,13 +47,17 @@ std::string PdfPrinter::fileNameFor(const std::string& title) {
 }
 
 PdfPrinter::PdfPrinter(std::string directory, Paper paper, std::string creator,
-                       bool filePerStudent)
+                       bool filePerStudent, std::string runRecord)
     : directory_(std::move(directory)),
       paper_(paper),
       creator_(std::move(creator)),
-      filePerStudent_(filePerStudent) {}
+      filePerStudent_(filePerStudent),
+      runRecord_(std::move(runRecord)) {}
 
-PdfPrinter::~PdfPrinter() { dropUnnamed(); }
+PdfPrinter::~PdfPrinter() {
+  dropUnnamed();
+  if (!runRecord_.empty() && !documents_.empty()) removePdfRunRecord(runRecord_);
+}
 
 PdfPrinter::Document PdfPrinter::documentUpTo(size_t end, const std::string& title) {
   Document document;
@@ -105,17 +97,23 @@ int PdfPrinter::writeAside(Document& document, size_t start) {
 // As `name`.pdf in the directory, or `name` (2).pdf, (3) and so on when
 // that is taken. The lock goes once the name is there.
 int PdfPrinter::giveName(Document& document) {
-  const std::string name = fileNameFor(document.title);
-  for (int number = 1;; ++number) {
-    const std::string file =
-        name + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".pdf";
-    if (nameWithoutReplacing(document.aside, directory_ + "/" + file)) {
-      document.name = file;
-      document.fd.close();
-      return 0;
-    }
-    if (errno != EEXIST || number == MOST_NUMBERS) return printerErrorNumberForErrno(errno);
-  }
+  if (int fault = giveFreePdfName(directory_, namePart(document.aside),
+                                  fileNameFor(document.title), &document.name))
+    return printerErrorNumberForErrno(fault);
+  document.fd.close();
+  return 0;
+}
+
+// Several files are named as a whole: a record of their names first, so
+// that a kill between two namings is finished by the next start.
+int PdfPrinter::recordNames() {
+  if (runRecord_.empty() || documents_.size() < 2) return 0;
+  std::vector<RecordedPdf> files;
+  for (const Document& document : documents_)
+    if (document.name.empty())
+      files.push_back({namePart(document.aside), fileNameFor(document.title)});
+  const int fault = writePdfRunRecord(runRecord_, directory_, files);
+  return fault == 0 ? 0 : printerErrorNumberForErrno(fault);
 }
 
 int PdfPrinter::endJob(const std::string& title) {
@@ -132,6 +130,7 @@ int PdfPrinter::endJob(const std::string& title) {
     if (!document.name.empty() || document.fd) continue;
     if (int error = writeAside(document, i == 0 ? 0 : documents_[i - 1].end)) return error;
   }
+  if (int error = recordNames()) return error;
   for (Document& document : documents_) {
     if (!document.name.empty()) continue;
     if (int error = giveName(document)) {
@@ -140,6 +139,7 @@ int PdfPrinter::endJob(const std::string& title) {
     }
   }
   syncFolder(directory_);
+  if (!runRecord_.empty()) removePdfRunRecord(runRecord_);
   lastRun_ = namedSoFar();
   documents_.clear();
   pending_.clear();
@@ -168,6 +168,8 @@ void PdfPrinter::dropUnnamed() {
 
 void PdfPrinter::abandonJob() {
   dropUnnamed();
+  // The user gave the rest up, and was told so.
+  if (!runRecord_.empty()) removePdfRunRecord(runRecord_);
   lastRun_ = namedSoFar();
   lastRun_.givenUp = true;
   documents_.clear();

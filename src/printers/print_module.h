@@ -19,10 +19,11 @@ struct PortOptions {
   Paper paper = Paper::A4;
   std::string creator;  // the program and its version, named in every document
   bool filePerStudent = false;  // PDF files: one for each student's pages of a class run
+  std::string runRecord;  // PDF files: where a run's names are recorded (pdf_run_record.h)
 };
 
 // Bumped whenever this table or PortOptions changes shape.
-inline constexpr int PRINT_MODULE_INTERFACE = 2;
+inline constexpr int PRINT_MODULE_INTERFACE = 3;
 
 struct PrintModule {
   int interfaceVersion;

@@ -10,7 +10,7 @@ namespace {
 
 std::unique_ptr<PrinterPort> makePdfPort(const PortOptions& options) {
   return std::make_unique<PdfPrinter>(options.target, options.paper, options.creator,
-                                      options.filePerStudent);
+                                      options.filePerStudent, options.runRecord);
 }
 
 std::unique_ptr<PrinterPort> makeQueuePort(const PortOptions& options) {

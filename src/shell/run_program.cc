@@ -10,8 +10,10 @@ int runProgram(Program& program, const ScreenTable& table, std::string* stopMess
   // What was done before the screens (a step cut short, finished) is
   // still to be said on the title screen.
   std::string startNotice = std::move(program.state.startNotice);
+  std::string menuNotice = std::move(program.state.menuNotice);
   program.state = ProgramState{};
   program.state.startNotice = std::move(startNotice);
+  program.state.menuNotice = std::move(menuNotice);
   try {
     runScreens(program, table, ScreenId::FinishInterruptedErasing);
   } catch (const ProgramStop& stop) {

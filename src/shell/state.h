@@ -85,6 +85,7 @@ struct PrintWork {
 
 struct ProgramState {
   std::string startNotice;  // shown on row 25 of the title screen
+  std::string menuNotice;   // shown on row 25 of the main menu once the date is taken
   SettingsRecord settings;
   std::string todayDate;
   ClassRecord classRecord;

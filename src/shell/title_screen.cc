@@ -109,6 +109,10 @@ ScreenId TitleScreen(Program& program) {
   if (enterNumber(console, 41, 2, 1, 31, &day) == Entry::Escaped) return ScreenId::End;
   if (enterNumber(console, 53, 4, 1980, 2100, &year) == Entry::Escaped) return ScreenId::End;
   program.state.todayDate = month + " " + day + "," + year;
+  if (!program.state.menuNotice.empty()) {
+    console.showNoticeUntilKey(program.state.menuNotice);
+    program.state.menuNotice.clear();
+  }
   return ScreenId::MainMenu;
 }
 
