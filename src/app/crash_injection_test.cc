@@ -310,7 +310,7 @@ bool isWholePdf(const std::string& bytes) {
 // A class of eight, printed as a file per student: killed while the files
 // are made, written aside and named, the run leaves only whole PDFs under
 // their names, and the next start with that folder clears what it left
-// aside.
+// aside, or, when the kill came while they were named, names the rest.
 TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAsideFiles) {
   FixtureSet set;
   set.className = "Math 7";
@@ -342,7 +342,7 @@ TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAside
 
   std::mt19937 random(20261221);
   constexpr int KILLS = 40;
-  int leftAside = 0, named = 0;
+  int leftAside = 0, named = 0, finishedNaming = 0;
   for (int kill = 0; kill < KILLS; ++kill) {
     fs::remove_all(pdfs);
     fs::create_directory(pdfs);
@@ -367,18 +367,26 @@ TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAside
     named += !found.empty();
     for (const auto& [name, bytes] : found)
       EXPECT_TRUE(isWholePdf(bytes)) << name << ", kill " << kill;
-    if (!asideFiles(pdfs).empty()) {
+    // Killed while the run's files were being named: the next start
+    // names the rest, so that every page keeps its file.
+    const bool naming = fs::exists(fs::path(data_) / "mrv3.naming");
+    if (!asideFiles(pdfs).empty() || naming) {
       ++leftAside;
+      finishedNaming += naming;
       PtyProgram next(data_, arguments);
       ASSERT_TRUE(next.started());
       ASSERT_TRUE(waitUntil(next, [&] { return next.received() > 0; }, std::chrono::seconds(20)));
       EXPECT_EQ(asideFiles(pdfs), std::vector<std::string>{}) << "kill " << kill;
-      EXPECT_EQ(pdfFiles(pdfs), found) << "kill " << kill;
+      const std::map<std::string, std::string> after = pdfFiles(pdfs);
+      for (const auto& [name, bytes] : found) EXPECT_EQ(after.at(name), bytes) << name;
+      EXPECT_EQ(after.size(), naming ? 8u : found.size()) << "kill " << kill;
+      for (const auto& [name, bytes] : after) EXPECT_TRUE(isWholePdf(bytes)) << name;
+      EXPECT_FALSE(fs::exists(fs::path(data_) / "mrv3.naming")) << "kill " << kill;
     }
   }
   std::printf("%d kills of a PDF run: %d left a file aside, removed at the next start; "
-              "%d had named some files\n",
-              KILLS, leftAside, named);
+              "%d had named some files; %d were finished naming by the next start\n",
+              KILLS, leftAside, named, finishedNaming);
 }
 
 // `merivane restore ARCHIVE` in the data folder, its output dropped.
