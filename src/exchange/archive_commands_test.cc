@@ -199,6 +199,31 @@ TEST(Restore, ACommandThatWritesFinishesARestoreCutShortAndClearsDebris) {
   EXPECT_EQ(data.snapshot(), before);
 }
 
+// Finishing a step from a marker that is no plain file would skip it in
+// silence: the start and every writing command stop instead, naming it
+// and what to do, and no data file changes.
+TEST(Restore, AMarkerThatIsNoPlainFileStopsTheStartAndTheWritersAndIsNamed) {
+  for (const std::string marker : {"mrv3.erasing", "mrv3.restoring"}) {
+    DataDirectory data(MERIVANE_BINARY);
+    putOldArchive(data);
+    const std::string path = data.path() + "/data/" + marker;
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    data.put("list.csv", "name\nAl\n");
+    const auto before = data.snapshot();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"import", "list.csv"}, {"restore", OLD_ARCHIVE},
+          {"sort", "--class", "1"}, {"export"}}) {
+      ProgramRun run = data.run(arguments);
+      const std::string what = marker + " " + (arguments.empty() ? "start" : arguments[0]);
+      EXPECT_EQ(run.status, 1) << what;
+      EXPECT_EQ(run.err, "merivane: " + path + " is a FIFO, not the plain file that marks a "
+                         "step cut short; move it away or remove it, then start again\n")
+          << what;
+    }
+    EXPECT_EQ(data.snapshot(), before) << marker;
+  }
+}
+
 TEST(Restore, UsageAndUnknownArchives) {
   DataDirectory data(MERIVANE_BINARY);
   EXPECT_EQ(data.run({"restore"}).status, 2);

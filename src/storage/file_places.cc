@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "storage/file_names.h"
 
 namespace mrv {
@@ -51,8 +53,10 @@ std::vector<std::string> unwritablePlaces(const DirectoryDisk& disk,
 std::string strangeMarkerMessage(const DirectoryDisk& disk) {
   for (const std::string& marker : {ERASING_MARKER, RESTORE_MARKER}) {
     const std::string path = disk.resolve(marker);
+    std::error_code error;
+    const std::string whole = std::filesystem::absolute(path, error).lexically_normal().string();
     if (std::optional<std::string> kind = notPlainFile(path))
-      return path + " is " + *kind + ", not the plain file that marks a step cut short; " +
+      return (error ? path : whole) + " is " + *kind + ", not the plain file that marks a step cut short; " +
              "move it away or remove it, then start again";
   }
   return "";
