@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,6 +195,20 @@ TEST_F(DirectoryDiskTest, StaleAsideFilesOfTheProgramAloneAreRemoved) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(names("data"), left);
   EXPECT_EQ(names("synced"), (std::vector<std::string>{".other.merivane-Q1w2E3", "term1"}));
+}
+
+// An export writing beside the data files holds its aside file until it
+// has its name; another writer's start-up clean-up passes it by.
+TEST_F(DirectoryDiskTest, AnAsideFileStillHeldByItsWriterIsNotTaken) {
+  make(".grades.csv.merivane-a1B2c3", "half an export");
+  const int held = open(path(".grades.csv.merivane-a1B2c3").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  DirectoryDisk disk(directory_);
+  disk.removeStaleAsideFiles({"class1"});
+  EXPECT_EQ(names(""), std::vector<std::string>{".grades.csv.merivane-a1B2c3"});
+  close(held);  // the writer was killed
+  disk.removeStaleAsideFiles({"class1"});
+  EXPECT_EQ(names(""), std::vector<std::string>{});
 }
 
 struct CountingHandler : ErrorHandler {
