@@ -6,6 +6,7 @@
 #include "exchange/class_import.h"
 #include "shell/screen_kit.h"
 #include "storage/cp437.h"
+#include "storage/shown_text.h"
 
 namespace mrv {
 
@@ -36,11 +37,13 @@ std::unique_ptr<ClassListShelf> folderShelfOf(Program& program) {
   return std::make_unique<FolderShelf>(folder->directory(), home ? home : "");
 }
 
-// A message in the screen's code page, a letter it lacks shown as '?'.
+// A message in the screen's code page, a letter it lacks shown as '?' and
+// a control byte in caret form.
 std::string screenText(const std::string& utf8) {
+  const std::string shown = shownText(utf8);
   std::string text;
-  for (size_t at = 0; at < utf8.size();) {
-    std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(utf8, at));
+  for (size_t at = 0; at < shown.size();) {
+    std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(shown, at));
     text += code ? static_cast<char>(*code) : '?';
   }
   return text;

@@ -3,6 +3,7 @@
 #include "shell/screen_kit.h"
 #include "shell/title_screen.h"
 #include "storage/cp437.h"
+#include "storage/shown_text.h"
 
 namespace mrv {
 
@@ -14,10 +15,12 @@ const std::string QUESTION = "Make a new installation there? (Y/N)";
 
 }  // namespace
 
+// A control byte of the name is shown in caret form, not as a glyph.
 std::string folderOnOneRow(const std::string& folder) {
+  const std::string text = shownText(folder);
   std::string shown;
-  for (size_t at = 0; at < folder.size();) {
-    const std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(folder, at));
+  for (size_t at = 0; at < text.size();) {
+    const std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(text, at));
     shown += code ? static_cast<char>(*code) : '?';
   }
   if (shown.size() <= ROW_WIDTH) return shown;
