@@ -1,10 +1,13 @@
 #include "app/config_file.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/command_line.h"
+#include "storage/fault.h"
 #include "storage/trimmed.h"
 
 namespace mrv {
@@ -105,12 +108,32 @@ Merge mergeConfigFile(const ConfigFile& config, CommandLine& line, std::string* 
   return Merge::WrongConfigFile;
 }
 
+namespace {
+
+// The first folder on the way to `path` that cannot be searched; `path`
+// itself when each can be.
+std::string unsearchableFolderOf(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (access(folder.c_str(), X_OK) != 0) return folder;
+  }
+  return path;
+}
+
+}  // namespace
+
 ConfigReading readConfigFile(const std::string& path, ConfigKeys keys, const std::string& home) {
   // Far more than any config needs; a larger file is no config file.
   constexpr std::uintmax_t LARGEST = 64 * 1024;
   std::error_code error;
   ConfigReading reading;
   if (!std::filesystem::exists(path, error) && !error) return reading;
+  // A folder on the way that cannot be searched is the real reason.
+  if (error) {
+    reading.fault = faultWords(error.value(), unsearchableFolderOf(path));
+    return reading;
+  }
   std::ifstream in(path, std::ios::binary);
   const bool plain = std::filesystem::is_regular_file(path, error);
   if (!plain || !in || std::filesystem::file_size(path, error) > LARGEST) {

@@ -143,14 +143,20 @@ int DirectoryDisk::replace(const std::string& name, const std::string& bytes) {
     // of the disk that the user can mend before the next attempt.
     const std::string link = target;
     target = realPath(link);
-    if (target.empty() || stat(target.c_str(), &status) != 0) return failedToChange(errno, link);
+    if (target.empty() || stat(target.c_str(), &status) != 0) {
+      const int fault = errno;
+      const std::string leadsTo = linkText(link);
+      return failedToChange(fault, leadsTo.empty() ? link : leadsTo);
+    }
   }
   if (existing && !S_ISREG(status.st_mode)) return NOT_A_DATA_FILE;
   if (existing && isWriteProtected(target, status)) return failed(EACCES, target);
 
   std::string aside = asideFileTemplate(target);
   FileDescriptor fd(mkostemp(aside.data(), O_CLOEXEC | O_NOFOLLOW));
-  if (!fd) return failedToChange(errno, folderOf(target));
+  // The folder is named when it refuses the new file; the file, when the
+  // system says there is no such one to make (as in /proc).
+  if (!fd) return failedToChange(errno, errno == ENOENT ? target : folderOf(target));
   // The replaced file keeps its permissions. Where the file system has no
   // permissions to set, the content still matters more than the mode.
   (void)fchmod(fd.get(), existing ? status.st_mode & 0777 : newFileMode());
