@@ -97,7 +97,7 @@ void tellMissingFiles(const mrv::StartPlaces& place) {
 int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
         mrv::DataFolderWriter& writer, const std::string& startNotice) {
   mrv::DirectoryDisk disk(place.dataFolder);
-  const bool noData = mrv::missingDataFiles(disk).size() == mrv::dataFileNames().size();
+  const bool noData = !disk.holdsAny(mrv::dataFileNames());
   std::unique_ptr<mrv::PrinterPort> port =
       mrv::makePrinterPort(line.printer, line.paper, line.pdfPerStudent);
   std::string stopMessage;
