@@ -167,4 +167,21 @@ std::optional<std::string> utf8ToCp437(const std::string& text, char32_t* refuse
   return out;
 }
 
+std::string shownInCp437(const std::string& utf8) {
+  std::string shown;
+  for (size_t at = 0; at < utf8.size();) {
+    const std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(utf8, at));
+    shown += code ? static_cast<char>(*code) : '?';
+  }
+  return shown;
+}
+
+std::string fittedInCp437(const std::string& utf8, size_t width, CutAt cut) {
+  const std::string shown = shownInCp437(utf8);
+  if (shown.size() <= width) return shown;
+  const std::string dots = std::string("...").substr(0, width);
+  const size_t kept = width - dots.size();
+  return cut == CutAt::Start ? dots + shown.substr(shown.size() - kept) : shown.substr(0, kept) + dots;
+}
+
 }  // namespace mrv
