@@ -71,7 +71,7 @@ int makeInstallationIn(const mrv::StartPlaces& place, mrv::DataFolderWriter& wri
   std::filesystem::create_directories(place.dataFolder, error);
   if (error) {
     messages << "merivane: cannot make the folder " << place.shownFolder << ": "
-             << error.message() << "\n";
+             << mrv::faultWords(error.value(), "") << "\n";
     return 1;
   }
   std::string notice;
@@ -102,11 +102,11 @@ void tellMissingFiles(const mrv::StartPlaces& place) {
 int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
         mrv::DataFolderWriter& writer, const std::string& startNotice) {
   mrv::DirectoryDisk disk(place.dataFolder);
-  const bool noData = mrv::missingDataFiles(disk).size() == mrv::dataFileNames().size();
+  const bool noData = !disk.holdsAny(mrv::dataFileNames());
   std::unique_ptr<mrv::PrinterPort> port =
       mrv::makePrinterPort(line.printer, line.paper, line.pdfPerStudent,
                            place.dataFolder + "/" + mrv::PDF_RUN_RECORD);
-  std::string stopMessage;
+  mrv::ProgramStop stop;
   std::string errorMessage;
   int status = 0;
   {
@@ -129,16 +129,16 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
         status = makeInstallationIn(place, writer, messages);
         if (status != 0) errorMessage = messages.str();
       }
-      if (status == 0) status = mrv::runProgram(program, mrv::screenTable(), &stopMessage);
+      if (status == 0) status = mrv::runProgram(program, mrv::screenTable(), &stop);
     } catch (const mrv::TerminalClosed&) {
       status = 1;
-      stopMessage = "merivane: the terminal was closed";
+      stop.message = "merivane: the terminal was closed";
     }
   }
   // Shown on the ordinary screen, so it is still there after the program.
-  if (!stopMessage.empty()) std::cout << stopMessage << std::endl;
+  if (!stop.message.empty()) std::cout << stop.message << std::endl;
   std::cerr << errorMessage;
-  if (stopMessage == mrv::MISSING_FILE_MESSAGE) tellMissingFiles(place);
+  if (stop.missingFile) tellMissingFiles(place);
   return status;
 }
 

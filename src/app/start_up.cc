@@ -48,7 +48,7 @@ StartPlaces prepareStart(CommandLine& line, ConfigKeys keys, std::ostream& err) 
     }
   }
   DirectoryDisk current(".");
-  const bool currentHoldsData = missingDataFiles(current).size() < dataFileNames().size();
+  const bool currentHoldsData = current.holdsAny(dataFileNames());
   StartPlaces start = placeOf(
       chooseDataFolder(line.dataFolder, currentHoldsData, reading.config.data, places));
   if (!printerChosen && start.dataFolder != ".") line.printer = start.dataFolder + "/printout.txt";

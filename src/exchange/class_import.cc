@@ -64,11 +64,11 @@ std::string lowestFreeSlot(DataFiles& files) {
   try {
     if (int slot = lowestFreeClassSlot(files)) return std::to_string(slot);
   } catch (const DiskFault& fault) {
-    throw CommandFailed("the class and report files cannot be read: " + faultText(fault));
+    refuse("the class and report files cannot be read: " + faultText(fault));
   } catch (const DamagedFile& damage) {
-    throw CommandFailed(damage.fileName + " is damaged: " + damageText(damage));
+    refuse(damage.fileName + " is damaged: " + damageText(damage));
   }
-  throw CommandFailed("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
+  refuse("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
 }
 
 std::string classNameOf(const std::string& fileName, const ImportChoice& choice) {
@@ -148,12 +148,7 @@ ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::
   ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   if (!choice.again) refuseAListHeldAlready(files, record);
-  std::string digit;
-  try {
-    digit = lowestFreeSlot(files);
-  } catch (const CommandFailed& refusal) {
-    refuse(refusal.what());
-  }
+  const std::string digit = lowestFreeSlot(files);
   try {
     writeNewClassFile(files, digit, record);
   } catch (const DiskFault& fault) {

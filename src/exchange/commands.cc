@@ -18,6 +18,7 @@
 #include "exchange/grade_export.h"
 #include "storage/file_names.h"
 #include "storage/file_places.h"
+#include "storage/text_encoding.h"
 
 namespace mrv {
 
@@ -223,7 +224,8 @@ int run(const std::string& command, Arguments& arguments, const std::string& dat
     arguments.words(0);
     refuseHalfDoneData(disk);
     // So that a spreadsheet opened with a double click reads accents as UTF-8.
-    const std::string csv = (byteOrderMark ? "\xEF\xBB\xBF" : "") + exportReportSets(disk, choice);
+    const std::string csv =
+        std::string(byteOrderMark ? UTF8_BYTE_ORDER_MARK : "") + exportReportSets(disk, choice);
     if (output && *output != "-")
       writeOutput(dataDirectory, *output, csv);
     else

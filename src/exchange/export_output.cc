@@ -98,9 +98,7 @@ void refuseArchiveFolder(const std::string& dataDirectory, const std::string& pa
     target = realPath(path);
     if (target.empty()) {
       const int fault = errno;
-      std::error_code error;
-      const std::string leadsTo = std::filesystem::read_symlink(path, error).string();
-      throw CommandFailed(path + " cannot be written: " + faultWords(fault, leadsTo));
+      throw CommandFailed(path + " cannot be written: " + faultWords(fault, linkText(path)));
     }
   }
   const std::string folder = realFolderOf(target);

@@ -6,7 +6,6 @@
 #include "exchange/class_import.h"
 #include "shell/screen_kit.h"
 #include "storage/cp437.h"
-#include "storage/shown_text.h"
 
 namespace mrv {
 
@@ -37,26 +36,11 @@ std::unique_ptr<ClassListShelf> folderShelfOf(Program& program) {
   return std::make_unique<FolderShelf>(folder->directory(), home ? home : "");
 }
 
-// A message in the screen's code page, a letter it lacks shown as '?' and
-// a control byte in caret form.
-std::string screenText(const std::string& utf8) {
-  const std::string shown = shownText(utf8);
-  std::string text;
-  for (size_t at = 0; at < shown.size();) {
-    std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(shown, at));
-    text += code ? static_cast<char>(*code) : '?';
-  }
-  return text;
-}
-
-std::string cut(const std::string& text, size_t length) {
-  return text.size() <= length ? text : text.substr(0, length - 3) + "...";
-}
 
 Menu listMenu(const std::vector<ShelfFile>& offered) {
   Menu menu{"Import a Class List", "Which class list would you like to import?", {}, std::nullopt};
   for (size_t i = 0; i < offered.size(); ++i) {
-    std::string name = cut(screenText(offered[i].name), 33);
+    std::string name = fittedInCp437(offered[i].name, 33, CutAt::End);
     name.resize(34, ' ');
     menu.items.push_back({std::to_string(i + 1), name + offered[i].folder, ScreenId::ClassImport});
   }
@@ -68,7 +52,7 @@ Menu listMenu(const std::vector<ShelfFile>& offered) {
 std::vector<std::string> screenRows(const std::vector<std::string>& lines) {
   std::vector<std::string> rows;
   for (const std::string& line : lines) {
-    std::string rest = screenText(line);
+    std::string rest = shownInCp437(line);
     while (rest.size() > ROW_WIDTH) {
       size_t cut = rest.rfind(' ', ROW_WIDTH);
       if (cut == std::string::npos || cut == 0) cut = ROW_WIDTH;

@@ -12,24 +12,13 @@ std::string pagesText(int pages) {
   return std::to_string(pages) + (pages == 1 ? " page" : " pages");
 }
 
-// A file or folder name is UTF-8 from the file system; what code page 437
-// lacks shows as '?'.
-std::string shownName(const std::string& utf8) {
-  std::string shown;
-  for (size_t at = 0; at < utf8.size();) {
-    const std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(utf8, at));
-    shown += code ? static_cast<char>(*code) : '?';
-  }
-  return shown;
-}
-
-// `before` and `after` around the place, whose start gives way to "..."
-// when the line would be wider than the row.
+// `before` and `after` around the place (a file or folder name, UTF-8 from
+// the file system), whose start gives way to "..." when the line would be
+// wider than the row.
 std::string fitted(const std::string& before, const std::string& place, const std::string& after) {
-  const std::string name = shownName(place);
-  const size_t room = ROW_WIDTH - before.size() - after.size();
-  if (name.size() <= room) return before + name + after;
-  return before + "..." + name.substr(name.size() - (room - 3)) + after;
+  const size_t used = before.size() + after.size();
+  const size_t room = used < ROW_WIDTH ? ROW_WIDTH - used : 0;
+  return before + fittedInCp437(place, room, CutAt::Start) + after;
 }
 
 std::string whatWentOut(const PrintedRun& run) {

@@ -3,7 +3,6 @@
 #include "shell/screen_kit.h"
 #include "shell/title_screen.h"
 #include "storage/cp437.h"
-#include "storage/shown_text.h"
 
 namespace mrv {
 
@@ -17,14 +16,7 @@ const std::string QUESTION = "Make a new installation there? (Y/N)";
 
 // A control byte of the name is shown in caret form, not as a glyph.
 std::string folderOnOneRow(const std::string& folder) {
-  const std::string text = shownText(folder);
-  std::string shown;
-  for (size_t at = 0; at < text.size();) {
-    const std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(text, at));
-    shown += code ? static_cast<char>(*code) : '?';
-  }
-  if (shown.size() <= ROW_WIDTH) return shown;
-  return "..." + shown.substr(shown.size() - (ROW_WIDTH - 3));
+  return fittedInCp437(folder, ROW_WIDTH, CutAt::Start);
 }
 
 bool askForNewInstallation(Console& console, const std::string& folder) {

@@ -5,7 +5,7 @@
 
 namespace mrv {
 
-int runProgram(Program& program, const ScreenTable& table, std::string* stopMessage) {
+int runProgram(Program& program, const ScreenTable& table, ProgramStop* stop) {
   program.console.clearScreen();
   // What was done before the screens (a step cut short, finished) is
   // still to be said on the title screen.
@@ -16,9 +16,9 @@ int runProgram(Program& program, const ScreenTable& table, std::string* stopMess
   program.state.menuNotice = std::move(menuNotice);
   try {
     runScreens(program, table, ScreenId::FinishInterruptedErasing);
-  } catch (const ProgramStop& stop) {
-    if (stopMessage) *stopMessage = stop.message;
-    return stop.exitStatus;
+  } catch (const ProgramStop& stopped) {
+    if (stop) *stop = stopped;
+    return stopped.exitStatus;
   }
   return 0;
 }

@@ -43,6 +43,44 @@ bool isOldAsideName(const std::string& entry, const std::vector<std::string>& da
   return false;
 }
 
+struct FolderEntry {
+  std::string name;
+  unsigned char type;  // DT_REG, DT_LNK, ...; DT_UNKNOWN where the file system does not say
+};
+
+// The entries of a folder, read once; false when it cannot be read.
+bool readFolder(const std::string& directory, std::vector<FolderEntry>* entries) {
+  DIR* dir = opendir(directory.c_str());
+  if (dir == nullptr) return false;
+  while (dirent* entry = readdir(dir)) entries->push_back({entry->d_name, entry->d_type});
+  closedir(dir);
+  return true;
+}
+
+// The entry that a data file's name resolves to, chosen as resolve() does:
+// the program's own spelling first, then the name as given, then the first
+// other spelling. None: no file of that name.
+const FolderEntry* spellingIn(const std::vector<FolderEntry>& entries, const std::string& name) {
+  const std::string wanted = lowerCase(name);
+  const FolderEntry* found = nullptr;
+  const FolderEntry* given = nullptr;
+  for (const FolderEntry& entry : entries) {
+    if (entry.name == wanted) return &entry;
+    if (entry.name == name) given = &entry;
+    if (found == nullptr && lowerCase(entry.name) == wanted) found = &entry;
+  }
+  return given != nullptr ? given : found;
+}
+
+// unlink never removes a directory, whatever its name. A file whose writer
+// still holds it (an export writing beside the data files, say) is that
+// writer's work in progress, not debris.
+void removeUnlessHeld(const std::string& path) {
+  FileDescriptor fd = openFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  const bool held = fd && flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (!held) unlink(path.c_str());
+}
+
 void removeMatching(const std::string& directory,
                     const std::function<bool(const std::string&)>& matches) {
   std::vector<std::string> stale;
@@ -51,15 +89,7 @@ void removeMatching(const std::string& directory,
       if (matches(entry->d_name)) stale.push_back(entry->d_name);
     closedir(dir);
   }
-  // unlink never removes a directory, whatever its name. A file whose
-  // writer still holds it (an export writing beside the data files, say)
-  // is that writer's work in progress, not debris.
-  for (const std::string& name : stale) {
-    const std::string path = directory + "/" + name;
-    FileDescriptor fd = openFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    const bool held = fd && flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    if (!held) unlink(path.c_str());
-  }
+  for (const std::string& name : stale) removeUnlessHeld(directory + "/" + name);
 }
 
 // A new aside file for `target`, locked until it has its name so that no
@@ -115,9 +145,9 @@ std::string DirectoryDisk::resolve(const std::string& name) const {
   // reading the whole folder for each of the 46 files made start-up slow.
   if (name.find('/') == std::string::npos) {
     struct stat status;
-    for (const std::string* spelling : {&wanted, &name})
-      if (lstat((directory_ + "/" + *spelling).c_str(), &status) == 0)
-        return directory_ + "/" + *spelling;
+    if (lstat((directory_ + "/" + wanted).c_str(), &status) == 0) return directory_ + "/" + wanted;
+    if (name != wanted && lstat((directory_ + "/" + name).c_str(), &status) == 0)
+      return directory_ + "/" + name;
   }
   std::string found;
   if (DIR* dir = opendir(directory_.c_str())) {
@@ -134,6 +164,49 @@ std::string DirectoryDisk::resolve(const std::string& name) const {
 
 bool DirectoryDisk::exists(const std::string& name) {
   return access(resolve(name).c_str(), F_OK) == 0;
+}
+
+namespace {
+
+// Whether the entry needs a look of its own: a link may lead nowhere, and
+// some file systems do not give the type.
+bool needsALook(const FolderEntry& entry) {
+  return entry.type == DT_LNK || entry.type == DT_UNKNOWN;
+}
+
+}  // namespace
+
+// One reading of the folder in place of a look at each name: only a link
+// (or an entry of a type the file system does not give) is looked at, to
+// see whether it leads anywhere.
+std::vector<std::string> DirectoryDisk::missingNames(const std::vector<std::string>& names) {
+  std::vector<FolderEntry> entries;
+  if (!readFolder(directory_, &entries)) return Disk::missingNames(names);
+  std::vector<std::string> missing;
+  for (const std::string& name : names) {
+    if (name.find('/') != std::string::npos) {
+      if (!exists(name)) missing.push_back(name);
+      continue;
+    }
+    const FolderEntry* entry = spellingIn(entries, name);
+    const bool present = entry != nullptr && (!needsALook(*entry) ||
+                                              access((directory_ + "/" + entry->name).c_str(), F_OK) == 0);
+    if (!present) missing.push_back(name);
+  }
+  return missing;
+}
+
+// Any entry under a data file's name counts, even a link that leads nowhere
+// (a damaged data file is still there), so no name needs a look of its own.
+bool DirectoryDisk::holdsAny(const std::vector<std::string>& names) {
+  std::vector<FolderEntry> entries;
+  if (!readFolder(directory_, &entries)) return Disk::holdsAny(names);
+  for (const std::string& name : names) {
+    const bool found = name.find('/') == std::string::npos ? spellingIn(entries, name) != nullptr
+                                                           : exists(name);
+    if (found) return true;
+  }
+  return false;
 }
 
 // Opened without blocking, so that a FIFO in the file's place cannot hang
@@ -182,7 +255,9 @@ int DirectoryDisk::replace(const std::string& name, const std::string& bytes) {
 
   std::string aside;
   FileDescriptor fd = makeHeldAsideFile(target, aside);
-  if (!fd) return failedToChange(errno, folderOf(target));
+  // The folder is named when it refuses the new file; the file, when the
+  // system says there is no such one to make (as in /proc).
+  if (!fd) return failedToChange(errno, errno == ENOENT ? target : folderOf(target));
   // The replaced file keeps its permissions. Where the file system has no
   // permissions to set, the content still matters more than the mode.
   (void)fchmod(fd.get(), existing ? status.st_mode & 0777 : newFileMode());
@@ -200,13 +275,19 @@ int DirectoryDisk::replace(const std::string& name, const std::string& bytes) {
 }
 
 void DirectoryDisk::removeStaleAsideFiles(const std::vector<std::string>& dataNames) const {
-  removeMatching(directory_, [&](const std::string& entry) {
-    return isAsideFileName(entry) || isOldAsideName(entry, dataNames);
-  });
+  std::vector<FolderEntry> entries;
+  if (!readFolder(directory_, &entries)) return;
+  for (const FolderEntry& entry : entries)
+    if (isAsideFileName(entry.name) || isOldAsideName(entry.name, dataNames))
+      removeUnlessHeld(directory_ + "/" + entry.name);
   for (const std::string& name : dataNames) {
-    const std::string path = resolve(name);
+    const FolderEntry* entry = spellingIn(entries, name);
+    if (entry == nullptr) continue;
+    const std::string path = directory_ + "/" + entry->name;
     struct stat status;
-    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) continue;
+    if (entry->type != DT_LNK &&
+        (entry->type != DT_UNKNOWN || lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)))
+      continue;
     const std::string target = realPath(path);
     if (target.empty()) continue;
     const std::string base = namePart(target);

@@ -35,6 +35,21 @@ struct Disk {
   // The bytes of a plain file as they are, larger than any data file too
   // (up to MAX_COPIED_FILE_BYTES), for a copy that must not judge them.
   virtual int readCopy(const std::string& name, std::string* bytes) { return read(name, bytes); }
+  // The names that exists() denies, looked at together, as a start-up does.
+  virtual std::vector<std::string> missingNames(const std::vector<std::string>& names) {
+    std::vector<std::string> missing;
+    for (const std::string& name : names)
+      if (!exists(name)) missing.push_back(name);
+    return missing;
+  }
+  // Whether any of the names is there; the first found is enough. A folder
+  // entry of that name counts even when exists() denies it (a link that
+  // leads nowhere).
+  virtual bool holdsAny(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+      if (exists(name)) return true;
+    return false;
+  }
 
   // The rest serve the archives kept in a folder beside the data files. A
   // name may reach into a folder ("archive/x/class1"); such a name is taken
@@ -83,6 +98,8 @@ class DirectoryDisk : public Disk {
   int replace(const std::string& name, const std::string& bytes) override;
   bool exists(const std::string& name) override;
   int readCopy(const std::string& name, std::string* bytes) override;
+  std::vector<std::string> missingNames(const std::vector<std::string>& names) override;
+  bool holdsAny(const std::vector<std::string>& names) override;
   // In disk_folders.cc.
   bool isPlainFile(const std::string& name) override;
   int makeFolder(const std::string& name) override;

@@ -211,6 +211,39 @@ TEST_F(DirectoryDiskTest, AnAsideFileStillHeldByItsWriterIsNotTaken) {
   EXPECT_EQ(names(""), std::vector<std::string>{});
 }
 
+// The start-up's one reading of the folder says of each name what exists()
+// says, spellings, links and odd files included.
+TEST_F(DirectoryDiskTest, MissingNamesAgreeWithExists) {
+  make("plain", "x");
+  make("CLASS2", "x");        // another spelling
+  make("class3.R1", "x");     // the program's spelling of a report file
+  make("away", "x");
+  fs::create_symlink("away", path("linked"));
+  fs::create_symlink("/nowhere/x", path("dangling"));
+  fs::create_directory(path("folder"));
+  mkfifo(path("fifo").c_str(), 0644);
+  fs::create_directory(path("sub"));
+  make("sub/inner", "x");
+  const std::vector<std::string> names{"plain",  "class2", "class3.R1", "linked",    "dangling",
+                                       "folder", "fifo",   "absent",    "sub/inner", "sub/none"};
+  DirectoryDisk disk(directory_);
+  std::vector<std::string> expected;
+  for (const std::string& name : names)
+    if (!disk.exists(name)) expected.push_back(name);
+  EXPECT_EQ(expected, (std::vector<std::string>{"dangling", "absent", "sub/none"}));
+  EXPECT_EQ(disk.missingNames(names), expected);
+
+  // A folder that cannot be listed is looked at name by name.
+  DirectoryDisk gone(path("no such folder"));
+  EXPECT_EQ(gone.missingNames({"plain"}), std::vector<std::string>{"plain"});
+
+  // Any entry of the name is there for holdsAny, a dangling link included.
+  EXPECT_TRUE(disk.holdsAny({"absent", "DANGLING"}));
+  EXPECT_TRUE(disk.holdsAny({"absent", "sub/inner"}));
+  EXPECT_FALSE(disk.holdsAny({"absent", "sub/none", "away2"}));
+  EXPECT_FALSE(gone.holdsAny({"plain"}));
+}
+
 struct CountingHandler : ErrorHandler {
   void handle(int) override { ++calls; }
   int calls = 0;

@@ -55,6 +55,10 @@ void syncFolder(const std::string& folder);
 // it leads nowhere.
 std::string realPath(const std::string& path);
 
+// Where a symbolic link leads, as it is written in the link; "" (errno set)
+// when `path` is no link.
+std::string linkText(const std::string& path);
+
 // The folder a path names its file in ("." for a bare name, "/" at the root),
 // and the name after the last slash.
 std::string folderOf(const std::string& path);

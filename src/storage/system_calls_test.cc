@@ -72,7 +72,7 @@ TEST(WriteAll, WritesEverythingOrGivesTheErrno) {
   EXPECT_EQ(writeAll(readOnly.get(), "x"), EBADF);
 }
 
-TEST(PathParts, FolderAndName) {
+TEST(PathParts, FolderNameAndWhereALinkLeads) {
   struct Case {
     std::string path, folder, name;
   } cases[] = {
@@ -87,6 +87,13 @@ TEST(PathParts, FolderAndName) {
     EXPECT_EQ(namePart(c.path), c.name);
   }
   EXPECT_EQ(realPath("/no/such/place"), "");
+  EXPECT_EQ(linkText("/"), "");
+  const std::string link = "/tmp/merivane-link-text-" + std::to_string(getpid());
+  ::unlink(link.c_str());
+  const std::string far(300, 'x');  // longer than the first look takes
+  ASSERT_EQ(::symlink(("/nowhere/" + far).c_str(), link.c_str()), 0);
+  EXPECT_EQ(linkText(link), "/nowhere/" + far);
+  ::unlink(link.c_str());
   EXPECT_EQ(realPath("/"), "/");
 }
 
