@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "storage/system_calls.h"
+
 namespace mrv {
 
 bool openClosedStandardStreams() {
@@ -22,14 +24,7 @@ bool openClosedStandardStreams() {
 
 int writeStandardOutput(const std::string& bytes, bool closedAtStart) {
   if (closedAtStart) return bytes.empty() ? 0 : EBADF;
-  int fault = 0;
-  for (std::size_t done = 0; done < bytes.size() && fault == 0;) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n >= 0)
-      done += static_cast<std::size_t>(n);
-    else if (errno != EINTR)
-      fault = errno;
-  }
+  int fault = writeAll(STDOUT_FILENO, bytes);
   // A file's last blocks may find the disk full only when they are flushed.
   struct stat status;
   if (fault == 0 && fstat(STDOUT_FILENO, &status) == 0 && S_ISREG(status.st_mode) &&
