@@ -48,7 +48,9 @@ int giveFreePdfName(const std::string& directory, const std::string& aside,
 // leave no control character in them.
 int writePdfRunRecord(const std::string& recordPath, const std::string& directory,
                       const std::vector<RecordedPdf>& files) {
-  std::string text = FIRST_LINE + "\n" + directory + "\n";
+  // Whole, so that a start from another folder finds it.
+  const std::string whole = realPath(directory);
+  std::string text = FIRST_LINE + "\n" + (whole.empty() ? directory : whole) + "\n";
   for (const RecordedPdf& file : files) text += file.aside + "\t" + file.base + "\n";
   DirectoryDisk disk(folderOf(recordPath));
   if (disk.replace(namePart(recordPath), text) == 0) return 0;
