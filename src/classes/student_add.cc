@@ -26,7 +26,7 @@ ScreenId StudentAdd(Program& program) {
   console.clearScreen();
   drawStudentHeading(program, "# of Students :", "Add a student");
   while (record.studentCount < MAX_STUDENTS) {
-    int student = studentCountOf(record) + 1;
+    int student = record.studentCount + 1;
     writeAt(console, 12, 10, "Adding student # :" + screenNumber(static_cast<float>(student)));
     writeAt(console, 15, 10, "Student (25 char's)");
     writeAt(console, 15, 30, "[" + std::string(25, ' ') + "]");

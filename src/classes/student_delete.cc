@@ -1,3 +1,4 @@
+#include "classes/class_work.h"
 #include "records/class_files.h"
 #include "classes/class_screens.h"
 #include "classes/student_parts.h"
@@ -33,7 +34,7 @@ Answer askDeleteStudent(Console& console) {
 ScreenId StudentDelete(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
-  int& deletedCount = program.state.classWork.deletedCount;
+  int& deletedCount = classWork(program).deletedCount;
   console.clearScreen();
   drawStudentHeading(program, "# of Students :", "Delete a Student ");
   while (record.studentCount - static_cast<float>(deletedCount) > 0) {

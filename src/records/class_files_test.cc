@@ -10,7 +10,7 @@ namespace {
 ClassRecord loadedFrom(TestRig& rig, const std::string& bytes) {
   rig.disk.put("class2", bytes);
   ClassRecord record;
-  EXPECT_TRUE(loadClassFile(rig.files, "2", record));
+  EXPECT_TRUE(loadClassFile(rig.files, ClassSlot::of(2), record));
   return record;
 }
 
@@ -33,7 +33,7 @@ const std::string SAVED_LAYOUT = fileOf({"\"Science 7B\",\"TESTS\",\"LABS\",\"\"
 
 TEST(ClassFiles, WritesTheCreationLayoutAndReadsBothLayoutsAlike) {
   TestRig rig;
-  writeNewClassFile(rig.files, "2", threeStudents());
+  writeNewClassFile(rig.files, ClassSlot::of(2), threeStudents());
   EXPECT_EQ(rig.file("class2"), CREATION_LAYOUT);
 
   for (const std::string& bytes : {CREATION_LAYOUT, SAVED_LAYOUT}) {
@@ -65,13 +65,13 @@ TEST(ClassFiles, AClassWithNoStudentsHasCountZeroAndNoNameLines) {
   empty.className = "Art";
   empty.categoryName[1] = FIRST_CATEGORY;
   empty.categoryWeight[1] = 100;
-  writeNewClassFile(rig.files, "4", empty);
+  writeNewClassFile(rig.files, ClassSlot::of(4), empty);
   EXPECT_EQ(rig.file("class4"), fileOf({"\"Art\",\"GRADES\",\"\",\"\",100,0,0", "0"}));
 
   ClassRecord record;
   record.studentName[1] = "left over";  // a load fills from a cleared record
   clearClassRecord(record);
-  ASSERT_TRUE(loadClassFile(rig.files, "4", record));
+  ASSERT_TRUE(loadClassFile(rig.files, ClassSlot::of(4), record));
   EXPECT_EQ(record.studentCount, 0);
   for (const std::string& name : record.studentName) EXPECT_EQ(name, "");
 }
@@ -91,24 +91,24 @@ TEST(ClassFiles, SavingLeavesOutDeletedStudentsAndClosesTheGaps) {
 
 TEST(ClassFiles, AFreeSlotIsReportedAndItsFileIsFifteenBytes) {
   TestRig rig;
-  writeNewClassFile(rig.files, "1", threeStudents());
-  writeFreeClassSlot(rig.files, "1");
+  writeNewClassFile(rig.files, ClassSlot::of(1), threeStudents());
+  writeFreeClassSlot(rig.files, ClassSlot::of(1));
   EXPECT_EQ(rig.file("class1"), std::string("\"UNASSIGNED\"\r\n\x1a"));
-  EXPECT_EQ(readClassTitle(rig.files, 1), "UNASSIGNED");
+  EXPECT_EQ(readClassTitle(rig.files, ClassSlot::of(1)), "UNASSIGNED");
 
   ClassRecord record;
-  EXPECT_FALSE(loadClassFile(rig.files, "1", record));
+  EXPECT_FALSE(loadClassFile(rig.files, ClassSlot::of(1), record));
   EXPECT_EQ(record.className, "UNASSIGNED");
-  EXPECT_FALSE(loadClassHeading(rig.files, "1", record));
+  EXPECT_FALSE(loadClassHeading(rig.files, ClassSlot::of(1), record));
 }
 
 TEST(ClassFiles, TheTitleAndTheHeadingReadNoMoreThanTheyNeed) {
   TestRig rig;
   // The names are missing: the full load would find the file damaged.
   rig.disk.put("class5", fileOf({"\"Music\",\"A\",\"B\",\"C\",50,25,25,2"}));
-  EXPECT_EQ(readClassTitle(rig.files, 5), "Music");
+  EXPECT_EQ(readClassTitle(rig.files, ClassSlot::of(5)), "Music");
   ClassRecord record;
-  ASSERT_TRUE(loadClassHeading(rig.files, "5", record));
+  ASSERT_TRUE(loadClassHeading(rig.files, ClassSlot::of(5), record));
   EXPECT_EQ(record.categoryName[3], "C");
   EXPECT_EQ(record.categoryWeight[2], 25);
   EXPECT_EQ(record.studentCount, 0);
@@ -129,7 +129,7 @@ TEST(ClassFiles, DamagedFilesAreReportedAndLeaveTheRecordAlone) {
     TestRig rig;
     rig.disk.put("class2", bytes);
     ClassRecord record = threeStudents();
-    EXPECT_THROW(loadClassFile(rig.files, "2", record), DamagedFile);
+    EXPECT_THROW(loadClassFile(rig.files, ClassSlot::of(2), record), DamagedFile);
     EXPECT_EQ(record.className, "Science 7B");
     EXPECT_EQ(record.studentName[3], "Bo");
   }

@@ -47,7 +47,7 @@ struct TestRig {
   DataFiles files{disk, trap};
   CapturePrinter printerPort;
   Printer printer{printerPort, trap};
-  Program program{console, files, printer, {}};
+  Program program{console, files, printer, {}, {}};
   int exitStatus = 0;
   std::string stopMessage;
 };
