@@ -102,7 +102,7 @@ std::vector<std::string> studentRow(const OpenRecords& state, int classNumber, i
 // The rows of one slot; none when it holds no set.
 std::string exportSlot(DataFiles& files, int classNumber, int setNumber, bool mustHoldSet) {
   const std::string c = std::to_string(classNumber), m = std::to_string(setNumber);
-  const std::string name = reportFileName(c, m);
+  const std::string name = reportFileName(classNumber, setNumber);
   try {
     const ClassSlot classSlot = ClassSlot::of(classNumber);
     const SetSlot setSlot = SetSlot::of(setNumber);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/test_rig.h"
+#include "testing/records_rig.h"
 
 namespace mrv {
 namespace {
 
-ClassRecord loadedFrom(TestRig& rig, const std::string& bytes) {
+ClassRecord loadedFrom(RecordsRig& rig, const std::string& bytes) {
   rig.disk.put("class2", bytes);
   ClassRecord record;
   EXPECT_TRUE(loadClassFile(rig.files, ClassSlot::of(2), record));
@@ -32,7 +32,7 @@ const std::string SAVED_LAYOUT = fileOf({"\"Science 7B\",\"TESTS\",\"LABS\",\"\"
                                          "\"Smith, John\"", "\"Alice Mary\"", "\"Bo\""});
 
 TEST(ClassFiles, WritesTheCreationLayoutAndReadsBothLayoutsAlike) {
-  TestRig rig;
+  RecordsRig rig;
   writeNewClassFile(rig.files, ClassSlot::of(2), threeStudents());
   EXPECT_EQ(rig.file("class2"), CREATION_LAYOUT);
 
@@ -50,7 +50,7 @@ TEST(ClassFiles, WritesTheCreationLayoutAndReadsBothLayoutsAlike) {
 // Another editor's copy: a byte order mark, LF line ends, no byte 26,
 // unquoted items, and a quote inside one of them.
 TEST(ClassFiles, AFileFromAnotherEditorLoadsAndIsSavedInTheProgramsOwnForm) {
-  TestRig rig;
+  RecordsRig rig;
   ClassRecord record = loadedFrom(
       rig, "\xEF\xBB\xBFScience 7B,TESTS,\"LABS\",,60,40,0\n3\n\"Smith, John\"\nAl \"Mo\"\nBo\n");
   EXPECT_EQ(record.studentName[2], "Al \"Mo\"");
@@ -60,7 +60,7 @@ TEST(ClassFiles, AFileFromAnotherEditorLoadsAndIsSavedInTheProgramsOwnForm) {
 }
 
 TEST(ClassFiles, AClassWithNoStudentsHasCountZeroAndNoNameLines) {
-  TestRig rig;
+  RecordsRig rig;
   ClassRecord empty;
   empty.className = "Art";
   empty.categoryName[1] = FIRST_CATEGORY;
@@ -77,7 +77,7 @@ TEST(ClassFiles, AClassWithNoStudentsHasCountZeroAndNoNameLines) {
 }
 
 TEST(ClassFiles, SavingLeavesOutDeletedStudentsAndClosesTheGaps) {
-  TestRig rig;
+  RecordsRig rig;
   ClassRecord record = threeStudents();
   record.studentCount = 6;
   for (int i = 1; i <= 6; ++i) record.studentName[i] = "Student " + std::to_string(i);
@@ -90,7 +90,7 @@ TEST(ClassFiles, SavingLeavesOutDeletedStudentsAndClosesTheGaps) {
 }
 
 TEST(ClassFiles, AFreeSlotIsReportedAndItsFileIsFifteenBytes) {
-  TestRig rig;
+  RecordsRig rig;
   writeNewClassFile(rig.files, ClassSlot::of(1), threeStudents());
   writeFreeClassSlot(rig.files, ClassSlot::of(1));
   EXPECT_EQ(rig.file("class1"), std::string("\"UNASSIGNED\"\r\n\x1a"));
@@ -103,7 +103,7 @@ TEST(ClassFiles, AFreeSlotIsReportedAndItsFileIsFifteenBytes) {
 }
 
 TEST(ClassFiles, TheTitleAndTheHeadingReadNoMoreThanTheyNeed) {
-  TestRig rig;
+  RecordsRig rig;
   // The names are missing: the full load would find the file damaged.
   rig.disk.put("class5", fileOf({"\"Music\",\"A\",\"B\",\"C\",50,25,25,2"}));
   EXPECT_EQ(readClassTitle(rig.files, ClassSlot::of(5)), "Music");
@@ -126,7 +126,7 @@ TEST(ClassFiles, DamagedFilesAreReportedAndLeaveTheRecordAlone) {
   };
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(bytes);
-    TestRig rig;
+    RecordsRig rig;
     rig.disk.put("class2", bytes);
     ClassRecord record = threeStudents();
     EXPECT_THROW(loadClassFile(rig.files, ClassSlot::of(2), record), DamagedFile);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/data_file_layouts.h"
-#include "testing/test_rig.h"
+#include "testing/records_rig.h"
 
 namespace mrv {
 namespace {
@@ -30,7 +30,7 @@ class ReportFilesTest : public ::testing::Test {
     record.categoryWeight = {0, 60, 40, 0};
     state().reportSet.reportFileName = "class2.R3";
   }
-  ProgramState& state() { return rig.program.state; }
+  OpenRecords& state() { return rig.records; }
 
   void addStudent(const std::string& name, const std::string& status) {
     ClassRecord& record = state().classRecord;
@@ -39,7 +39,7 @@ class ReportFilesTest : public ::testing::Test {
     state().reportSet.students[i].status = statusOfText(status);
   }
 
-  TestRig rig;
+  RecordsRig rig;
 };
 
 TEST(ReportSlotStateTest, FirstFieldDecidesTheState) {
@@ -109,11 +109,11 @@ TEST_F(ReportFilesTest, LoadReadsBackWhatWasSaved) {
   ann.additionalComment1 = "Fine";
   ann.additionalComment2 = "Second";
   saveReportSet(rig.files, state(), true);
-  ProgramState saved = state();
+  OpenRecords saved = state();
 
-  TestRig other;
+  RecordsRig other;
   other.disk.put("class2.R3", rig.file("class2.R3"));
-  ProgramState& loaded = other.program.state;
+  OpenRecords& loaded = other.records;
   loaded.settings.schoolName = "Current School";
   loaded.settings.teacherName = "Current Teacher";
   // Left from an earlier set: a student without a report must not keep it,
@@ -184,7 +184,7 @@ TEST_F(ReportFilesTest, SavingAContinuedSetRestampsDateSchoolAndTeacherOnly) {
 
 TEST_F(ReportFilesTest, ProbeReadsTheFirstFieldAndChangesNothing) {
   rig.disk.put("class4.R8", fileOf({"\"INC Feb 2,1994\",\"S\",\"T\""}));
-  ProgramState before = state();
+  OpenRecords before = state();
   EXPECT_EQ(probeReportSlot(rig.files, ClassSlot::of(4), SetSlot::of(8)), "INC Feb 2,1994");
   EXPECT_EQ(probeReportSlot(rig.files, ClassSlot::of(4), SetSlot::of(7)), "UNASSIGNED");
   EXPECT_EQ(state().reportSet.reportDate, before.reportSet.reportDate);
@@ -207,7 +207,7 @@ TEST_F(ReportFilesTest, DamagedFileLeavesMemoryAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     rig.disk.put("class1.R1", fileOf(head + c.rest));
-    ProgramState before = state();
+    OpenRecords before = state();
     EXPECT_THROW(loadReportSet(rig.files, ClassSlot::of(1), SetSlot::of(1), state()), DamagedFile);
     EXPECT_EQ(state().classRecord.className, before.classRecord.className);
     EXPECT_EQ(state().settings.comments, before.settings.comments);

@@ -12,15 +12,11 @@
 #include "storage/number_text.h"
 #include "storage/record_syntax.h"
 #include "testing/memory_disk.h"
+#include "testing/records_rig.h"
 
 namespace mrv {
 
 namespace {
-
-// The in-memory disk never fails unless told to.
-struct NoDiskFaults : ErrorHandler {
-  void handle(int error) override { throw std::logic_error("disk fault " + std::to_string(error)); }
-};
 
 using Texts = std::vector<std::string>;
 

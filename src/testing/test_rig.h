@@ -10,6 +10,7 @@
 #include "storage/data_files.h"
 #include "testing/capture_printer.h"
 #include "testing/memory_disk.h"
+#include "testing/records_rig.h"
 #include "testing/scripted_terminal.h"
 
 namespace mrv {
@@ -51,8 +52,5 @@ struct TestRig {
   int exitStatus = 0;
   std::string stopMessage;
 };
-
-// The bytes of a data file holding these records.
-std::string fileOf(const std::vector<std::string>& lines);
 
 }  // namespace mrv
