@@ -1,6 +1,6 @@
-#include "records/class_files.h"
 #include "classes/class_screens.h"
 #include "classes/name_field.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {

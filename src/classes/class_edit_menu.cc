@@ -1,6 +1,6 @@
+#include "classes/class_screens.h"
 #include "classes/class_work.h"
 #include "records/class_files.h"
-#include "classes/class_screens.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {

@@ -1,7 +1,7 @@
 #include "classes/class_assignments.h"
+#include "classes/class_screens.h"
 #include "classes/class_work.h"
 #include "records/class_files.h"
-#include "classes/class_screens.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 #include "storage/file_names.h"

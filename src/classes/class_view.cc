@@ -1,5 +1,5 @@
-#include "records/class_files.h"
 #include "classes/class_screens.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 #include "storage/output_template.h"
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <map>
 
-#include "records/class_files.h"
 #include "deletion/erasing.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_file_check.h"
+#include "records/class_files.h"
 #include "records/report_files.h"
 #include "storage/cp437.h"
 #include "storage/data_archive.h"

@@ -8,12 +8,12 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "records/class_files.h"
 #include "deletion/erasing.h"
 #include "exchange/class_list.h"
-#include "storage/trimmed.h"
 #include "exchange/command_errors.h"
+#include "records/class_files.h"
 #include "storage/cp437.h"
+#include "storage/trimmed.h"
 
 namespace mrv {
 

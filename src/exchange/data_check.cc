@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "records/class_files.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_file_check.h"
+#include "records/class_files.h"
 #include "records/report_files.h"
 #include "storage/file_names.h"
 

@@ -1,7 +1,7 @@
 #include "exchange/data_file_check.h"
 
-#include "records/class_files.h"
 #include "exchange/command_errors.h"
+#include "records/class_files.h"
 #include "records/report_files.h"
 #include "records/settings_file.h"
 #include "storage/file_names.h"

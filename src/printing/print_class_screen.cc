@@ -1,7 +1,7 @@
 #include "printing/print_class_screen.h"
 
 #include "classes/class_assignments.h"
-#include "printing/print_control.h"
+#include "printing/print_work.h"
 #include "records/class_files.h"
 #include "records/report_files.h"
 #include "shell/screen_kit.h"

@@ -1,6 +1,6 @@
 #include "printing/print_report_set_screen.h"
 
-#include "printing/print_control.h"
+#include "printing/print_work.h"
 #include "records/report_files.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"

@@ -1,7 +1,7 @@
 #include "printing/print_run.h"
 
 #include "printers/run_notice.h"
-#include "printing/print_control.h"
+#include "reports/report_work.h"
 
 namespace mrv {
 
@@ -24,8 +24,8 @@ std::string printJobTitle(const ProgramState& state, PrintRun run, int student) 
 ScreenId printRunGivenUp(Program& program) {
   program.console.disarmCancelKey();
   program.console.showNoticeUntilKey(runNotice(program.printer.lastRun()));
-  const bool quick = printControl(program).quickReport;
-  printControl(program) = PrintControl{};
+  const bool quick = reportWork(program).quickReport;
+  reportWork(program).quickReport = false;
   return quick ? ScreenId::PrintReportSet : ScreenId::PrintMenu;
 }
 

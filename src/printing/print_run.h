@@ -21,7 +21,7 @@ void endPrintRun(Program& program, PrintRun run, int student = 0);
 void endStudentPages(Program& program, int student);
 // A screen that prints. When the user gives the run up at a printer fault,
 // it goes back to the screen that started the run: the report choice for a
-// quick report, the report menu for the others, with print control idle.
+// quick report, the report menu for the others, with no quick report under way.
 ScreenId printRunGivenUp(Program& program);
 template <ScreenFunction screen>
 ScreenId printingScreen(Program& program) {

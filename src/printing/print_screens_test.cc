@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "printing/print_control.h"
-#include "reports/report_work.h"
+#include "printing/print_work.h"
 #include "printing/quick_report.h"
 #include "records/settings_file.h"
+#include "reports/report_work.h"
 #include "shell/error_trap.h"
 #include "testing/print_test_fixture.h"
 
@@ -321,7 +321,7 @@ TEST(GivingUp, EscapeAtAPrinterFaultGoesBackToWhereTheRunStarted) {
     if (!c.atTheJob) {
       EXPECT_EQ(port.sends, 20) << where;
     }
-    EXPECT_FALSE(printControl(p.rig.program).quickReport) << where;
+    EXPECT_FALSE(reportWork(p.rig.program).quickReport) << where;
     p.rig.terminal.pressWhilePrinting(keys::F10);
     EXPECT_FALSE(p.rig.console.cancelRequested()) << where;
   }
@@ -382,11 +382,11 @@ TEST(QuickReport, EmptyNameReturnsToTheReportChoice) {
   EXPECT_EQ(rig.text(14, 20, 18), "Enter Student Name");
   EXPECT_EQ(rig.text(15, 20, 27), "[" + std::string(25, ' ') + "]");
   EXPECT_EQ(rig.screen().cursorColumn, 21);
-  EXPECT_TRUE(printControl(rig.program).quickReport);
+  EXPECT_TRUE(reportWork(rig.program).quickReport);
   rig.type("\r");
   p.runFrom(ScreenId::StartQuickReport);
   EXPECT_EQ(rig.text(10, 20, 12), "Report Dates");
-  EXPECT_FALSE(printControl(rig.program).quickReport);
+  EXPECT_FALSE(reportWork(rig.program).quickReport);
   EXPECT_EQ(p.output(), "");
 }
 
@@ -401,7 +401,7 @@ TEST(QuickReport, TypedNameIsEnteredAndPrintedWithTodaysDate) {
   p.rig.type("4Pat Smith\r");
   p.rig.type("3\r17\r\r90\r80\r\r\ry ");
   p.run();
-  EXPECT_FALSE(printControl(p.rig.program).quickReport);
+  EXPECT_FALSE(reportWork(p.rig.program).quickReport);
   EXPECT_EQ(p.rig.text(10, 20, 12), "Report Dates");
   std::vector<std::string> lines = printedLines(p.output());
   ASSERT_EQ(lines.size(), 59u);
@@ -432,17 +432,17 @@ TEST(QuickReport, StartHandsStudentZeroToTheEntryScreen) {
   EXPECT_EQ(state.reportSet.reportDate, "Jan 5,1994");
   EXPECT_FALSE(state.reportSet.students[0].commentMark[5]);
   EXPECT_EQ(reportWork(program).currentStudent, 0);
-  EXPECT_TRUE(printControl(program).quickReport);
+  EXPECT_TRUE(reportWork(program).quickReport);
 }
 
 TEST(QuickReport, EscapeAtThePrinterPromptPrintsNothing) {
   PrintRig p;
-  printControl(p.rig.program).quickReport = true;
+  reportWork(p.rig.program).quickReport = true;
   printWork(p.rig.program).classSlot = ClassSlot::of(2);
   p.rig.type("\x1b");
   p.rig.run(ScreenId::PrintQuickReport);
   EXPECT_EQ(p.output(), "");
-  EXPECT_FALSE(printControl(p.rig.program).quickReport);
+  EXPECT_FALSE(reportWork(p.rig.program).quickReport);
   EXPECT_EQ(p.rig.text(10, 20, 12), "Report Dates");
 }
 

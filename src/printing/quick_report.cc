@@ -1,6 +1,5 @@
 #include "printing/quick_report.h"
 
-#include "printing/print_control.h"
 #include "printing/print_run.h"
 #include "printing/report_page.h"
 #include "records/settings_file.h"
@@ -12,7 +11,7 @@ namespace mrv {
 namespace {
 
 ScreenId leaveQuickReport(Program& program) {
-  printControl(program).quickReport = false;
+  reportWork(program).quickReport = false;
   return ScreenId::PrintReportSet;
 }
 
@@ -25,7 +24,7 @@ ScreenId startQuickReport(Program& program) {
   ProgramState& state = program.state;
   state.reportSet.students[0] = StudentReport{};
   state.reportSet.reportDate = state.todayDate;
-  printControl(program).quickReport = true;
+  reportWork(program).quickReport = true;
   console.clearScreen();
   loadSettings(program.files, state.settings);
   writeAt(console, 10, 20, colours::NORMAL, "Quick Report for " + state.classRecord.className);

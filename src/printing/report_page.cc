@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "printing/category_line.h"
-#include "records/grade_average.h"
 #include "printing/page_averages.h"
 #include "printing/print_steps.h"
+#include "records/grade_average.h"
 #include "storage/output_template.h"
 
 namespace mrv {

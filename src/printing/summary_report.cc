@@ -1,8 +1,8 @@
 #include "printing/summary_report.h"
 
 #include "printing/category_line.h"
-#include "records/grade_average.h"
 #include "printing/print_steps.h"
+#include "records/grade_average.h"
 #include "shell/screen_kit.h"
 #include "storage/output_template.h"
 

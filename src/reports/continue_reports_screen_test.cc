@@ -1,5 +1,6 @@
-#include "reports/report_work.h"
 #include "reports/continue_reports_screen.h"
+
+#include "reports/report_work.h"
 
 #include <gtest/gtest.h>
 

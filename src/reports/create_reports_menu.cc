@@ -1,8 +1,8 @@
 #include "reports/create_reports_menu.h"
 
 #include "records/report_files.h"
-#include "reports/report_work.h"
 #include "records/settings_file.h"
+#include "reports/report_work.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 

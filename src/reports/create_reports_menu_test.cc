@@ -1,5 +1,6 @@
-#include "reports/report_work.h"
 #include "reports/create_reports_menu.h"
+
+#include "reports/report_work.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 #include "reports/report_entry_screen.h"
 
-#include "reports/report_entry_layout.h"
-#include "printing/print_control.h"
 #include "records/report_files.h"
+#include "reports/report_entry_layout.h"
 #include "reports/report_work.h"
 #include "shell/screen_kit.h"
 
@@ -81,7 +80,7 @@ ScreenId ReportEntry::runQuickReport() {
     beginStudent(0);
     showStudent(console_, 0, state_.classRecord.studentName[0]);
     if (selectComments(student(0)) == Typing::Escaped) {
-      printControl(program_).quickReport = false;
+      reportWork(program_).quickReport = false;
       return ScreenId::PrintReportSet;
     }
     if (typeGrades(student(0)) == Typing::Finished) typeAdditionalComment(student(0));
@@ -225,7 +224,7 @@ bool ReportEntry::confirmData() {
 
 ScreenId ReportEntryScreen(Program& program) {
   ReportEntry entry(program);
-  if (printControl(program).quickReport) return entry.runQuickReport();
+  if (reportWork(program).quickReport) return entry.runQuickReport();
   return entry.runSet();
 }
 

@@ -1,6 +1,6 @@
-#include "printing/print_control.h"
-#include "reports/report_work.h"
 #include "reports/report_entry_screen.h"
+
+#include "reports/report_work.h"
 
 #include <gtest/gtest.h>
 
@@ -305,7 +305,7 @@ struct QuickReport {
     ProgramState& state = rig.program.state;
     state.classRecord.className = "Math 7";
     state.classRecord.categoryName = {"", "Tests", "Homework", ""};
-    printControl(rig.program).quickReport = true;
+    reportWork(rig.program).quickReport = true;
     state.classRecord.studentName[0] = "Pat Smith";
     reportWork(rig.program).currentStudent = 0;
     writesBefore = rig.disk.writes;
@@ -344,7 +344,7 @@ TEST(QuickReportEntry, YHandsTheReportToPrintingWithoutSaving) {
   EXPECT_EQ(report.grades[1][1], "90");
   EXPECT_EQ(report.grades[1][2], "80");
   EXPECT_EQ(report.additionalComment1, "Fine");
-  EXPECT_TRUE(printControl(quick.rig.program).quickReport);
+  EXPECT_TRUE(reportWork(quick.rig.program).quickReport);
   EXPECT_EQ(quick.rig.disk.writes, quick.writesBefore);
 }
 
@@ -362,7 +362,7 @@ TEST(QuickReportEntry, NStartsAgainWithTheComments) {
 TEST(QuickReportEntry, EscapeInACommentFieldGivesUp) {
   QuickReport quick("4\r" + ESC);
   EXPECT_EQ(quick.run(), ScreenId::PrintReportSet);
-  EXPECT_FALSE(printControl(quick.rig.program).quickReport);
+  EXPECT_FALSE(reportWork(quick.rig.program).quickReport);
   EXPECT_EQ(quick.rig.disk.writes, quick.writesBefore);
 }
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "shell/console/console.h"
 #include "printers/printer.h"
+#include "shell/console/console.h"
 #include "shell/screen_id.h"
 #include "shell/state.h"
 #include "shell/work_shelf.h"

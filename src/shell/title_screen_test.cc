@@ -90,7 +90,7 @@ TEST(DateEntry, AWrongMonthBlanksTheWholeLineAWrongDayOnlyTheDay) {
   EXPECT_EQ(day.text(17, 40, 4), "[  ]");
 }
 
-// Print control among them: a quick report left half made is no more.
+// A quick report left half made among them is no more.
 TEST(Startup, SetsEveryWorkingValueIdle) {
   struct LeftOverWork {
     bool busy = false;

@@ -3,10 +3,10 @@
 #include <map>
 #include <sstream>
 
-#include "records/class_files.h"
 #include "exchange/class_import.h"
 #include "exchange/class_list.h"
 #include "exchange/command_errors.h"
+#include "records/class_files.h"
 #include "setup/new_installation.h"
 #include "testing/memory_disk.h"
 
