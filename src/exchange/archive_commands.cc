@@ -55,7 +55,8 @@ std::string describeArchive(const std::string& folder) {
       std::string title = readClassTitle(files, ClassSlot::of(name[5] - '0'));
       if (title != FREE_MARKER) classes.push_back(quoted(cp437ToUtf8(title)));
     } else if (name != SETTINGS_FILE) {
-      std::string first = probeReportSlot(files, ClassSlot::of(name[5] - '0'), SetSlot::of(name[8] - '0'));
+      std::string first =
+          probeReportSlot(files, ClassSlot::of(name[5] - '0'), SetSlot::of(name[8] - '0'));
       if (reportSlotState(first) != ReportSlotState::Unassigned) ++sets;
     }
   }

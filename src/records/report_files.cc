@@ -82,7 +82,8 @@ std::string probeReportSlot(DataFiles& files, ClassSlot classSlot, SetSlot setSl
 
 void forgetClassAndStatuses(OpenRecords& records) {
   clearClassRecord(records.classRecord);
-  for (int i = 1; i <= MAX_STUDENTS; ++i) records.reportSet.students[i].status = ReportStatus::NotYet;
+  for (int i = 1; i <= MAX_STUDENTS; ++i)
+    records.reportSet.students[i].status = ReportStatus::NotYet;
 }
 
 std::vector<std::string> probeReportSlots(DataFiles& files, ClassSlot classSlot) {

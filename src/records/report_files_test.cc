@@ -190,6 +190,30 @@ TEST_F(ReportFilesTest, ProbeReadsTheFirstFieldAndChangesNothing) {
   EXPECT_EQ(state().reportSet.reportDate, before.reportSet.reportDate);
 }
 
+// Only "R" and the empty text mean no block follows; a status written by
+// another tool ("a") is a report, read whole and written back as the
+// program writes one.
+TEST_F(ReportFilesTest, AnyOtherStatusIsAReportWithItsBlock) {
+  std::vector<std::string> student{"\"Ann Lee\",\"a\"", "\"*000000000000000000000000000\""};
+  for (int k = 1; k <= MAX_GRADES; ++k)
+    student.push_back(k == 1 ? "\"90\",\"\",\"\"" : "\"\",\"\",\"\"");
+  student.push_back("\"Fine\",\"\"");
+  const std::vector<std::string> set =
+      setHead("Jan 5,1994", state().settings) +
+      std::vector<std::string>{"\"Math 7\",\"Tests\",\"Homework\",\"\",60,40,0", "1"} + student;
+  rig.disk.put("class2.R3", fileOf(set));
+  loadReportSet(rig.files, ClassSlot::of(2), SetSlot::of(3), state());
+  const StudentReport& ann = state().reportSet.students[1];
+  EXPECT_EQ(ann.status, ReportStatus::Reported);
+  EXPECT_TRUE(ann.commentMark[1]);
+  EXPECT_EQ(ann.grades[1][1], "90");
+  EXPECT_EQ(ann.additionalComment1, "Fine");
+  saveReportSet(rig.files, state(), false);
+  std::vector<std::string> expected = set;
+  expected[31] = "\"Ann Lee\",\"A\"";
+  EXPECT_EQ(rig.file("class2.R3"), fileOf(expected));
+}
+
 TEST_F(ReportFilesTest, DamagedFileLeavesMemoryAsItWas) {
   const std::vector<std::string> head =
       setHead("INC Jan 5,1994", state().settings) +
