@@ -33,7 +33,7 @@ ScreenId StudentAdd(Program& program) {
     std::string typed = editNameField(console, 15, 31, 25, DELETED_STUDENT);
     if (isFieldCode(typed)) return ScreenId::ClassEditMenu;
     record.studentName[student] = typed;
-    record.studentCount = static_cast<float>(student);
+    record.studentCount = student;
   }
   return refuseFullClass(console);
 }

@@ -37,7 +37,7 @@ ScreenId StudentDelete(Program& program) {
   int& deletedCount = classWork(program).deletedCount;
   console.clearScreen();
   drawStudentHeading(program, "# of Students :", "Delete a Student ");
-  while (record.studentCount - static_cast<float>(deletedCount) > 0) {
+  while (record.studentCount - deletedCount > 0) {
     writeAt(console, 13, 34, std::string(25, ' '));
     writeAt(console, 14, 41, " ");
     int student = chooseStudent(program, 14, "Student already deleted          ");

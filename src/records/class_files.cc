@@ -82,8 +82,7 @@ bool loadClassHeading(DataFiles& files, ClassSlot slot, ClassRecord& record) {
   return true;
 }
 
-void writeNewClassFile(DataFiles& files, ClassSlot slot,
-                       const ClassRecord& record) {
+void writeNewClassFile(DataFiles& files, ClassSlot slot, const ClassRecord& record) {
   RecordWriter writer = files.openForWriting(classFileName(slot.number()));
   writer.writeRecord(classHeadingFields(record));
   writer.writeRecord({record.studentCount});

@@ -24,7 +24,7 @@ void readCategories(RecordReader& reader, ClassRecord& record);
 // Empty texts, zero numbers.
 void clearClassRecord(ClassRecord& record);
 
-// Field 1 of class file n (1 to 5): the class name or "UNASSIGNED".
+// Field 1 of the slot's class file: the class name or "UNASSIGNED".
 std::string readClassTitle(DataFiles& files, ClassSlot slot);
 // The lowest slot that is wholly free: its class file and its eight report
 // files all hold the free marker, so that a new class there inherits no

@@ -128,10 +128,9 @@ void saveReportSet(DataFiles& files, const OpenRecords& records, bool incomplete
   const ClassRecord& classRecord = records.classRecord;
   RecordWriter writer = files.openForWriting(records.reportSet.reportFileName);
   std::string date = incomplete ? INCOMPLETE_PREFIX + " " + records.todayDate : records.todayDate;
-  std::vector<Field> first{date, settings.schoolName, settings.teacherName};
-  for (int i = 1; i <= MAX_TEXT_LINES; ++i) first.emplace_back(settings.textLines[i]);
-  first.insert(first.end(), {settings.academicYear, settings.telephone});
-  writer.writeRecord(first);
+  writer.writeRecord({date, settings.schoolName, settings.teacherName, settings.textLines[1],
+                      settings.textLines[2], settings.textLines[3], settings.academicYear,
+                      settings.telephone});
   for (int i = 1; i <= MAX_COMMENTS; ++i) writer.writeRecord({settings.comments[i]});
   writer.writeRecord(classHeadingFields(classRecord));
   writer.writeRecord({classRecord.studentCount});
