@@ -109,7 +109,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::ErrorTrap trap(console);
     mrv::DataFiles files(disk, trap);
     mrv::Printer printer(*port, trap);
-    mrv::Program program{console, files, printer, {}};
+    mrv::Program program{console, files, printer, {}, {}};
     program.state.startNotice = startNotice;
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {

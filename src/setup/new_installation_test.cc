@@ -1,51 +1,15 @@
-#include "setup/settings_file.h"
+#include "setup/new_installation.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "setup/new_installation.h"
-#include "testing/test_rig.h"
+#include "records/settings_file.h"
+#include "storage/file_names.h"
+#include "testing/records_rig.h"
 
 namespace mrv {
 namespace {
-
-TEST(SettingsFile, WritesTwentyNineLinesSchoolBeforeTeacher) {
-  TestRig rig;
-  SettingsRecord settings;
-  settings.schoolName = "Hill School, East";
-  settings.teacherName = "Ms Grey";
-  settings.textLines = {"", "one", "", "three"};
-  settings.academicYear = "1993-94";
-  settings.telephone = "555-1234";
-  for (int i = 1; i <= 28; ++i) settings.comments[i] = "comment " + std::to_string(i);
-  saveSettings(rig.files, settings);
-  std::vector<std::string> lines{
-      "\"Hill School, East\",\"Ms Grey\",\"one\",\"\",\"three\",\"1993-94\",\"555-1234\""};
-  for (int i = 1; i <= 28; ++i) lines.push_back("\"comment " + std::to_string(i) + "\"");
-  EXPECT_EQ(rig.file("mrv3.dat"), fileOf(lines));
-
-  SettingsRecord loaded;
-  loadSettings(rig.files, loaded);
-  EXPECT_EQ(loaded.schoolName, settings.schoolName);
-  EXPECT_EQ(loaded.teacherName, settings.teacherName);
-  EXPECT_EQ(loaded.textLines, settings.textLines);
-  EXPECT_EQ(loaded.comments, settings.comments);
-  EXPECT_EQ(loaded.telephone, "555-1234");
-}
-
-TEST(SettingsFile, AllEmptyLoadsAndSavesBackUnchanged) {
-  TestRig rig;
-  std::vector<std::string> lines{"\"\",\"\",\"\",\"\",\"\",\"\",\"\""};
-  for (int i = 1; i <= 28; ++i) lines.push_back("\"\"");
-  rig.disk.put("mrv3.dat", fileOf(lines));
-  SettingsRecord settings;
-  settings.teacherName = "stale";
-  loadSettings(rig.files, settings);
-  EXPECT_EQ(settings.teacherName, "");
-  saveSettings(rig.files, settings);
-  EXPECT_EQ(rig.file("mrv3.dat"), fileOf(lines));
-}
 
 TEST(NewInstallation, MakesAll46FilesWithFreeMarkers) {
   MemoryDisk disk;
@@ -55,7 +19,7 @@ TEST(NewInstallation, MakesAll46FilesWithFreeMarkers) {
   EXPECT_EQ(disk.contents("class1"), "\"UNASSIGNED\"\r\n\x1a");
   EXPECT_EQ(disk.contents("class5.R8").size(), 15u);
   EXPECT_EQ(disk.storedName("class3.r2"), "class3.R2");
-  TestRig rig(false);
+  RecordsRig rig(false);
   rig.disk = disk;
   SettingsRecord settings;
   loadSettings(rig.files, settings);
