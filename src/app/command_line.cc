@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "exchange/command_help.h"
-#include "exchange/commands.h"
+#include "exchange/command_table.h"
 
 namespace mrv {
 
@@ -53,7 +53,7 @@ bool asksForHelp(const Words& words) {
   return false;
 }
 
-// help and init, which work on no data files; "--" changes nothing for them
+// help and init, which the table runs nothing for; "--" changes nothing for them
 // ("help -- import" is the help of import).
 void takeHelpOrInit(CommandLine& line, const std::string& name, const Words& words) {
   Words plain;
@@ -77,12 +77,12 @@ void takeCommand(CommandLine& line, const Words& given) {
   for (const std::string& word :
        withoutDataOption(Words(given.begin() + 1, given.end()), &line.dataFolder))
     words.push_back(word);
-  if (!isCommandName(name) && name != "init" && name != "help")
-    throw Wrong{"unknown command " + name};
+  const CommandEntry* entry = findCommand(name);
+  if (entry == nullptr) throw Wrong{"unknown command " + name};
   if (asksForHelp(words)) {
     line.action = CommandLine::Action::Help;
     line.helpTopic = name;
-  } else if (name == "init" || name == "help") {
+  } else if (entry->run == nullptr) {
     takeHelpOrInit(line, name, words);
   } else {
     line.action = CommandLine::Action::Command;

@@ -160,14 +160,14 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case mrv::CommandLine::Action::Wrong:
       std::cerr << "merivane: " << line.error << "\n"
-                << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n";
+                << mrv::USAGE << "\n" << mrv::commandsUsage() << "\n";
       return 2;
     case mrv::CommandLine::Action::Help:
       if (!line.helpTopic.empty())
         std::cout << mrv::commandHelp(line.helpTopic).value_or("");
       else
-        std::cout << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"
-                  << mrv::COMMANDS_HELP;
+        std::cout << mrv::USAGE << "\n" << mrv::commandsUsage() << "\n\n" << HELP << "\n"
+                  << mrv::commandsHelp();
       return 0;
     case mrv::CommandLine::Action::Command: {
       const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::DataOnly, std::cerr);
