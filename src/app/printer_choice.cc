@@ -52,11 +52,20 @@ std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, Pap
   const PrintModule* module = moduleFor(destination, problem);
   // destinationProblem() has told this before the screen was taken over.
   if (module == nullptr) throw std::runtime_error(problem);
-  if (isQueue(destination)) return module->makeQueuePort({queueOf(destination), paper, CREATOR});
-  // What a killed run left in the folder goes at the start, before any
-  // printing; what a running copy is writing stays.
-  removeAbandonedPdfFiles(destination.substr(4));
-  return module->makePdfPort({destination.substr(4), paper, CREATOR, pdfPerStudent});
+  std::unique_ptr<PrinterPort> port;
+  if (isQueue(destination)) {
+    port = module->makeQueuePort({.target = queueOf(destination), .paper = paper, .creator = CREATOR});
+  } else {
+    // What a killed run left in the folder goes at the start, before any
+    // printing; what a running copy is writing stays.
+    removeAbandonedPdfFiles(destination.substr(4));
+    port = module->makePdfPort({.target = destination.substr(4),
+                                .paper = paper,
+                                .creator = CREATOR,
+                                .filePerStudent = pdfPerStudent});
+  }
+  if (port == nullptr) throw std::runtime_error("the printing module could not make its port");
+  return port;
 }
 
 std::string destinationProblem(const std::string& destination) {
