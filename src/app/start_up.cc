@@ -51,7 +51,8 @@ StartPlaces prepareStart(CommandLine& line, ConfigKeys keys, std::ostream& err) 
   const bool currentHoldsData = missingDataFiles(current).size() < dataFileNames().size();
   StartPlaces start = placeOf(
       chooseDataFolder(line.dataFolder, currentHoldsData, reading.config.data, places));
-  if (!printerChosen && start.dataFolder != ".") line.printer = start.dataFolder + "/printout.txt";
+  if (!printerChosen && start.dataFolder != ".")
+    line.printer = {.kind = PrintDestination::Kind::File, .place = start.dataFolder + "/printout.txt"};
   return start;
 }
 
