@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "classes/class_files.h"
-#include "deletion/erasing.h"
 #include "exchange/class_list.h"
+#include "storage/file_names.h"
 #include "storage/trimmed.h"
 #include "exchange/command_errors.h"
 #include "storage/cp437.h"

@@ -1,7 +1,6 @@
 #include "exchange/class_sort.h"
 
 #include "classes/class_files.h"
-#include "deletion/erasing.h"
 #include "exchange/class_import.h"
 #include "exchange/command_errors.h"
 #include "reports/report_files.h"

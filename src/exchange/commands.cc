@@ -1,9 +1,9 @@
 #include "exchange/commands.h"
 
+#include "app/start_recovery.h"
 #include "exchange/command_errors.h"
 #include "exchange/command_help.h"
 #include "exchange/command_runs.h"
-#include "exchange/data_folder_writer.h"
 
 namespace mrv {
 

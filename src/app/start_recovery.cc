@@ -1,5 +1,6 @@
-#include "exchange/data_folder_writer.h"
+#include "app/start_recovery.h"
 
+#include "deletion/erasing.h"
 #include "exchange/archive_commands.h"
 #include "storage/data_archive.h"
 #include "storage/disk.h"
@@ -16,6 +17,17 @@ std::string DataFolderWriter::begin(const std::string& folder, std::string* noti
   removeUnfinishedArchives(disk);
   *notice = finishUnfinishedRestore(folder);
   return "";
+}
+
+// Its archive was made before the marker was written, so only the erasing
+// is left to do.
+ScreenId FinishInterruptedErasing(Program& program) {
+  if (!program.files.disk().exists(ERASING_MARKER)) return ScreenId::Title;
+  program.console.clearScreen();
+  showDeletingNotice(program.console);
+  eraseClassesAndReports(program);
+  program.state.startNotice = ERASING_FINISHED_NOTICE;
+  return ScreenId::Title;
 }
 
 }  // namespace mrv
