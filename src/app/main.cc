@@ -1,5 +1,6 @@
 // merivane: writes and prints students' progress reports.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "app/start_recovery.h"
 #include "app/start_up.h"
 #include "exchange/command_errors.h"
+#include "exchange/class_list_shelf.h"
 #include "exchange/command_help.h"
 #include "exchange/commands.h"
 #include "setup/new_installation.h"
@@ -109,7 +111,9 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::ErrorTrap trap(console);
     mrv::DataFiles files(disk, trap);
     mrv::Printer printer(*port, trap);
-    mrv::Program program{console, files, printer, {}};
+    const char* home = std::getenv("HOME");
+    mrv::FolderShelf shelf(place.dataFolder, home != nullptr ? home : "");
+    mrv::Program program{console, files, printer, shelf, {}};
     program.state.startNotice = startNotice;
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {

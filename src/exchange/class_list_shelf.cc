@@ -66,7 +66,7 @@ std::string FolderShelf::firstBytes(const std::string& path, std::size_t count) 
 
 std::string FolderShelf::read(const std::string& path) { return readClassListFile(path); }
 
-std::vector<ShelfFile> offeredClassLists(ClassListShelf& shelf, std::size_t most) {
+std::vector<ShelfFile> offeredClassLists(FileShelf& shelf, std::size_t most) {
   std::vector<ShelfFile> offered;
   for (ShelfFile& file : shelf.files()) {
     if (!hasListEnding(file.name)) continue;
