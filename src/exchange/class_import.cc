@@ -143,7 +143,7 @@ std::string readFirstBytes(const std::string& path, std::size_t count) {
 ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::string& fileName,
                                const ImportChoice& choice) {
   if (disk.exists(ERASING_MARKER)) refuse(ERASING_UNFINISHED);
-  ClassList list;
+  ParsedClassList list;
   try {
     list = readClassList(bytes);
   } catch (const ListRefused& refusal) {

@@ -8,6 +8,7 @@
 #include "exchange/class_import.h"
 #include "exchange/class_list.h"
 #include "storage/disk.h"
+#include "storage/letter_case.h"
 
 namespace mrv {
 

@@ -10,7 +10,6 @@ namespace {
 
 const std::string FREE = fileOf({"\"UNASSIGNED\""});
 
-
 // A row without its trailing blanks.
 std::string rowOf(const TestRig& rig, int row) {
   std::string text = rig.row(row);
