@@ -1,7 +1,7 @@
 #include "exchange/class_sort.h"
 
 #include "classes/class_files.h"
-#include "exchange/class_import.h"
+#include "classes/import/class_import.h"
 #include "exchange/command_errors.h"
 #include "reports/report_files.h"
 #include "storage/cp437.h"

@@ -1,7 +1,7 @@
 #include "exchange/grade_export.h"
 
 #include "exchange/command_errors.h"
-#include "printing/page_averages.h"
+#include "report_printing/page_averages.h"
 #include "reports/report_files.h"
 #include "storage/cp437.h"
 #include "storage/csv.h"

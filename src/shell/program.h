@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "shell/console/console.h"
-#include "printers/printer.h"
+#include "print_destinations/printer.h"
 #include "shell/screen_id.h"
 #include "shell/state.h"
 #include "storage/data_files.h"

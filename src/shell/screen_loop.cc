@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "printers/run_notice.h"
+#include "print_destinations/run_notice.h"
 #include "shell/program_stop.h"
 #include "shell/screen_kit.h"
 #include "storage/disk.h"

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "classes/class_files.h"
-#include "exchange/class_import.h"
-#include "exchange/class_list.h"
+#include "classes/import/class_import.h"
+#include "classes/import/class_list_reader.h"
 #include "exchange/command_errors.h"
 #include "setup/new_installation.h"
 #include "testing/memory_disk.h"

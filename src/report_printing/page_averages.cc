@@ -1,0 +1,31 @@
+#include "report_printing/page_averages.h"
+
+#include "printing/grade_average.h"
+#include "storage/output_template.h"
+
+namespace mrv {
+
+namespace {
+
+std::string figure(float average) {
+  std::string text = formatWithTemplate(AVERAGE_FIGURE, {average});
+  return text.substr(text.find_first_not_of(' '));
+}
+
+}  // namespace
+
+bool pageShowsWeightedAverage(const ClassRecord& record) { return categoriesInUse(record) >= 2; }
+
+PageAverages pageAverages(const ClassRecord& record, const StudentReport& report) {
+  PageAverages figures;
+  float averages[MAX_CATEGORIES + 1] = {};
+  for (int category = 1; category <= categoriesInUse(record); ++category) {
+    averages[category] = categoryAverage(report, category);
+    figures.category[category] = figure(averages[category]);
+  }
+  if (pageShowsWeightedAverage(record))
+    figures.weighted = figure(weightedAverage(record, averages[1], averages[2], averages[3]));
+  return figures;
+}
+
+}  // namespace mrv

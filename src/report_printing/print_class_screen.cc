@@ -1,0 +1,34 @@
+#include "report_printing/print_class_screen.h"
+
+#include "classes/class_assignments.h"
+#include "classes/class_files.h"
+#include "reports/report_files.h"
+#include "shell/screen_kit.h"
+#include "shell/slot_list.h"
+
+namespace mrv {
+
+ScreenId PrintClassScreen(Program& program) {
+  Console& console = program.console;
+  drawClassAssignments(program, "Print Reports from a Class");
+  forgetClassAndStatuses(program.state);
+  for (;;) {
+    const Key key = readSlotKey(console, "Select a class to print ( 1-5 )         ", 60);
+    if (isWayBack(key)) return ScreenId::MainMenu;
+    const int value = keyValue(key);
+    if (value < 1 || value > MAX_CLASSES) {
+      console.beep();
+      continue;
+    }
+    if (readClassTitle(program.files, value) == FREE_MARKER) {
+      refuseSlot(console, "Class is unassigned");
+      continue;
+    }
+    const std::string digit = std::to_string(value);
+    loadClassHeading(program.files, digit, program.state.classRecord);
+    program.state.printWork.classDigit = digit;
+    return ScreenId::PrintReportSet;
+  }
+}
+
+}  // namespace mrv

@@ -1,0 +1,53 @@
+#include "report_printing/print_report_set_screen.h"
+
+#include "reports/report_files.h"
+#include "shell/screen_kit.h"
+#include "shell/slot_list.h"
+
+namespace mrv {
+
+namespace {
+
+void drawReportDates(Program& program) {
+  Console& console = program.console;
+  const std::string& classDigit = program.state.printWork.classDigit;
+  console.clearScreen();
+  drawHeader(console, program.state);
+  writeAt(console, 7, 20, colours::TITLE, "Print Progress Reports : ");
+  writeAt(console, 7, 45, colours::VALUE, program.state.classRecord.className);
+  writeAt(console, 9, 20, colours::VALUE, "Print one set of reports");
+  writeAt(console, 10, 20, colours::VALUE, "Report Dates");
+  drawSlotList(console, probeReportSlots(program.files, classDigit));
+}
+
+}  // namespace
+
+ScreenId PrintReportSetScreen(Program& program) {
+  Console& console = program.console;
+  ProgramState& state = program.state;
+  drawReportDates(program);
+  for (;;) {
+    const Key key = readSlotKey(console, "Select a report to print ( 1-8 )               ", 65);
+    if (isWayBack(key)) return ScreenId::PrintClass;
+    const int value = keyValue(key);
+    if (value < 1 || value > MAX_REPORT_SETS) {
+      console.beep();
+      continue;
+    }
+    const std::string digit = std::to_string(value);
+    switch (reportSlotState(probeReportSlot(program.files, state.printWork.classDigit, digit))) {
+      case ReportSlotState::Unassigned:
+        refuseSlot(console, "Report is unassigned");
+        continue;
+      case ReportSlotState::Incomplete:
+        refuseSlot(console, "Report is incomplete");
+        continue;
+      case ReportSlotState::Complete:
+        break;
+    }
+    loadReportSet(program.files, state.printWork.classDigit, digit, state);
+    return ScreenId::PrintMenu;
+  }
+}
+
+}  // namespace mrv
