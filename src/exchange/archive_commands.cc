@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include "deletion/erasing.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_file_check.h"
 #include "records/class_files.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "printing/report_page.h"
+#include "report_printing/report_page.h"
 #include "records/report_files.h"
 #include "storage/csv.h"
 #include "testing/print_test_fixture.h"
