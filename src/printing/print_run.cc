@@ -26,7 +26,7 @@ void endStudentPages(Program& program, int student) {
 
 void endPrintRun(Program& program, PrintRun run, int student) {
   program.printer.endJob(printJobTitle(program.state, run, student));
-  if (std::string notice = runNotice(program.printer.lastRun()); !notice.empty())
+  if (std::string notice = runNotice(program.printer.lastRun(), noticeHome()); !notice.empty())
     program.console.showNoticeUntilKey(notice);
 }
 

@@ -51,7 +51,7 @@ ScreenId reportDamagedFile(Program& program, const DamagedFile& damage) {
 // the others, with print control idle.
 ScreenId printRunGivenUp(Program& program) {
   program.console.disarmCancelKey();
-  program.console.showNoticeUntilKey(runNotice(program.printer.lastRun()));
+  program.console.showNoticeUntilKey(runNotice(program.printer.lastRun(), noticeHome()));
   const bool quick = program.state.printControl.quickReportMode == 1;
   program.state.printControl = PrintControl{};
   return quick ? ScreenId::PrintReportSet : ScreenId::PrintMenu;
