@@ -19,6 +19,19 @@ enum class Typing { Finished, Escaped };
 // The answer to the A/R/S question, the cancel question included.
 enum class StatusAnswer { Report, NoReport, Stop, Cancel };
 
+// Said once a set is saved, so that a stop is not mistaken for a loss.
+std::string setSavedNotice(const ProgramState& state, bool incomplete) {
+  const std::string& file = state.reportSet.reportFileName;
+  const std::string which =
+      "Set " + file.substr(file.size() - 1) + " of class " + state.reportWork.classDigit;
+  if (incomplete) return which + " saved as incomplete; Continue goes on with it";
+  int reports = 0;
+  for (int i = 1; i <= studentCountOf(state.classRecord); ++i)
+    if (state.reportSet.students[i].status == "A") ++reports;
+  return which + " is complete: " + std::to_string(reports) +
+         (reports == 1 ? " report" : " reports");
+}
+
 class ReportEntry {
  public:
   explicit ReportEntry(Program& program)
@@ -56,6 +69,7 @@ ScreenId ReportEntry::runSet() {
     switch (askStatus(current)) {
       case StatusAnswer::Stop:
         saveReportSet(program_.files, state_, true);
+        console_.showNoticeUntilKey(setSavedNotice(state_, true));
         return ScreenId::CreateProgressReports;
       case StatusAnswer::Cancel:
         return ScreenId::CreateProgressReports;
@@ -68,6 +82,7 @@ ScreenId ReportEntry::runSet() {
     if (confirmData()) ++current;
   }
   saveReportSet(program_.files, state_, false);
+  console_.showNoticeUntilKey(setSavedNotice(state_, false));
   return ScreenId::CreateProgressReports;
 }
 
