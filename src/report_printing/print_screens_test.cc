@@ -149,6 +149,8 @@ TEST(StudentChoice, ListsStudentsWithStarsAndRefusesWrongNumbers) {
   EXPECT_EQ(rig.colourAt(1, 3), 11);
   EXPECT_EQ(rig.text(6, 1, 20), "   6                ");
   EXPECT_EQ(rig.text(18, 1, 40), "  18" + std::string(32, ' ') + "36  ");
+  EXPECT_EQ(rig.text(19, 20, 39), "* a report was written for this student");
+  EXPECT_EQ(rig.colourAt(19, 20), 7);
   EXPECT_EQ(rig.text(20, 20, 25), "Select a student #  [  ] ");
   EXPECT_EQ(rig.text(21, 20, 31), "When printing use F10 to cancel");
   EXPECT_EQ(rig.text(22, 20, 24), "No Report Available     ");

@@ -43,6 +43,7 @@ ScreenId StudentChoiceScreen(Program& program) {
     if (hasReport(state, i)) writeAt(console, i, 1, "*");
     if (hasReport(state, i + LIST_ROWS)) writeAt(console, i, 34, "*");
   }
+  writeAt(console, 19, 20, colours::NORMAL, "* a report was written for this student");
   return ScreenId::StudentNumber;
 }
 
