@@ -53,17 +53,17 @@ ScreenId StudentNumberScreen(Program& program) {
   for (;;) {
     writeAt(console, 20, 20, colours::NORMAL, "Select a student #  [  ] ");
     writeAt(console, 21, 20, "When printing use F10 to cancel");
-    const std::string result = editDigitField(console, 20, 41, 2);
+    const FieldResult result = editDigitField(console, 20, 41, 2);
     console.hideCursor();
-    if (result == FIELD_RETURN) {
+    if (result.isEnter()) {
       state.printControl.individualMode = "0";
       return ScreenId::PrintMenu;
     }
-    if (result == FIELD_ESCAPE) {
+    if (result.isEscape()) {
       state.printControl.individualMode = "0";
       return ScreenId::PrintClass;
     }
-    const int student = static_cast<int>(fieldValue(result));
+    const int student = static_cast<int>(result.value());
     if (student < 1 || student > studentCountOf(state.classRecord)) {
       console.beep();
       continue;
