@@ -20,12 +20,7 @@ void drawWarning(Console& console) {
 
 // The warning stays as it is while wrong keys are refused.
 bool userConfirms(Console& console) {
-  for (;;) {
-    Key key = readKeyAt(console, 14, 60);
-    if (isLetter(key, 'N')) return false;
-    if (isLetter(key, 'Y')) return true;
-    console.beep();
-  }
+  return askYesNo(console, {.row = 14, .answerColumn = 60}) == YesNoAnswer::Yes;
 }
 
 }  // namespace
