@@ -92,7 +92,7 @@ bool confirmed(Console& console) {
 
 // All three categories are replaced at once, and only on a confirmed entry;
 // ESC in any field leaves the class as it was.
-ScreenId GradeCategories(Program& program) {
+ScreenId GradeCategoriesScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   drawCurrentCategories(console, record);

@@ -18,7 +18,7 @@ const YesNoQuestion DELETE_STUDENT{.text = "Delete this student ( Y/N ) ?       
 
 // A deleted student keeps its place and number, marked, until the class is
 // saved; so the count of students left is the count less the deletions.
-ScreenId StudentDelete(Program& program) {
+ScreenId StudentDeleteScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   int& deletedCount = program.state.classWork.deletedCount;

@@ -25,7 +25,7 @@ bool userConfirms(Console& console) {
 
 }  // namespace
 
-ScreenId DeleteAllData(Program& program) {
+ScreenId DeleteAllDataScreen(Program& program) {
   Console& console = program.console;
   drawWarning(console);
   if (!userConfirms(console)) return ScreenId::MainMenu;

@@ -11,6 +11,6 @@ namespace mrv {
 inline const std::string ERASING_FINISHED_NOTICE =
     " Erasing all classes and reports was cut short last time; it is now finished.";
 
-ScreenId FinishInterruptedErasing(Program& program);
+ScreenId FinishInterruptedErasingScreen(Program& program);
 
 }  // namespace mrv

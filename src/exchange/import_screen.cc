@@ -131,7 +131,7 @@ void importFile(Program& program, ClassListShelf& shelf, const ShelfFile& file) 
 
 void useClassListShelf(ClassListShelf* shelf) { installedShelf = shelf; }
 
-ScreenId ClassImport(Program& program) {
+ScreenId ClassImportScreen(Program& program) {
   std::unique_ptr<ClassListShelf> folders;
   if (!installedShelf) folders = folderShelfOf(program);
   ClassListShelf& shelf = installedShelf ? *installedShelf : *folders;

@@ -8,7 +8,7 @@
 
 namespace mrv {
 
-ScreenId ClassImport(Program& program);
+ScreenId ClassImportScreen(Program& program);
 
 // The shelf the screen looks on; null restores the folders of the data
 // files and the home folder.

@@ -18,7 +18,7 @@ ScreenId leaveQuickReport(ProgramState& state) {
 
 // The page shows today's date and the current settings; the class, its
 // categories and weights stay those of the loaded set.
-ScreenId startQuickReport(Program& program) {
+ScreenId StartQuickReportScreen(Program& program) {
   Console& console = program.console;
   ProgramState& state = program.state;
   state.reportSet.students[0] = StudentReport{};
@@ -37,7 +37,7 @@ ScreenId startQuickReport(Program& program) {
   return ScreenId::ReportEntry;
 }
 
-ScreenId printQuickReport(Program& program) {
+ScreenId PrintQuickReportScreen(Program& program) {
   ProgramState& state = program.state;
   if (askPrinterReady(program.console) == keys::ESCAPE) return leaveQuickReport(state);
   program.console.refresh();

@@ -82,7 +82,7 @@ ScreenId StudentNumberScreen(Program& program) {
   }
 }
 
-ScreenId PrintAnotherPrompt(Program& program) {
+ScreenId PrintAnotherScreen(Program& program) {
   Console& console = program.console;
   const YesNoQuestion question{.text = "Print another (Y/N) ?            ",
                                .row = 22,

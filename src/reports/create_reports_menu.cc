@@ -45,7 +45,7 @@ void startNewSet(Program& program, const std::string& reportDigit) {
 
 }  // namespace
 
-ScreenId CreateReportsMenu(Program& program) {
+ScreenId CreateReportsMenuScreen(Program& program) {
   drawCreateReportsMenu(program);
   for (;;) {
     const ScreenId next = chooseMenuItem(program.console, CREATE_REPORTS_MENU);
