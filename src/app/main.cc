@@ -1,6 +1,7 @@
 // merivane: writes and prints students' progress reports.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -12,12 +13,13 @@
 #include "app/printer_choice.h"
 #include "app/screen_table.h"
 #include "app/standard_output.h"
+#include "app/start_recovery.h"
 #include "app/start_up.h"
-#include "exchange/command_help.h"
 #include "exchange/command_errors.h"
+#include "classes/import/class_list_shelf.h"
+#include "exchange/command_help.h"
 #include "exchange/commands.h"
-#include "exchange/data_folder_writer.h"
-#include "printers/pdf_run_record.h"
+#include "print_destinations/pdf_run_record.h"
 #include "setup/new_installation.h"
 #include "shell/console/console.h"
 #include "shell/console/curses_terminal.h"
@@ -115,7 +117,9 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::ErrorTrap trap(console);
     mrv::DataFiles files(disk, trap);
     mrv::Printer printer(*port, trap);
-    mrv::Program program{console, files, printer, {}};
+    const char* home = std::getenv("HOME");
+    mrv::FolderShelf shelf(place.dataFolder, home != nullptr ? home : "");
+    mrv::Program program{console, files, printer, shelf, {}, {}};
     program.state.startNotice = startNotice;
     program.state.menuNotice = writer.namingNotice();
     try {
@@ -196,15 +200,15 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case mrv::CommandLine::Action::Wrong:
       std::cerr << "merivane: " << line.error << "\n"
-                << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n";
+                << mrv::USAGE << "\n" << mrv::commandsUsage() << "\n";
       return 2;
     case mrv::CommandLine::Action::Help: {
       std::ostringstream out;
       if (!line.helpTopic.empty())
         out << mrv::commandHelp(line.helpTopic).value_or("");
       else
-        out << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"
-            << mrv::COMMANDS_HELP;
+        out << mrv::USAGE << "\n" << mrv::commandsUsage() << "\n\n" << HELP << "\n"
+            << mrv::commandsHelp();
       return finishOutput(out, 0, outputClosed);
     }
     case mrv::CommandLine::Action::Command: {

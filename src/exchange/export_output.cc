@@ -9,13 +9,14 @@
 #include <set>
 
 #include "exchange/command_errors.h"
-#include "printers/pdf_run_record.h"
+#include "print_destinations/pdf_run_record.h"
 #include "storage/data_archive.h"
 #include "storage/data_folder_lock.h"
 #include "storage/disk.h"
 #include "storage/fault.h"
 #include "storage/file_names.h"
 #include "storage/system_calls.h"
+#include "storage/letter_case.h"
 
 namespace mrv {
 

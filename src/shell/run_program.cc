@@ -14,6 +14,7 @@ int runProgram(Program& program, const ScreenTable& table, ProgramStop* stop) {
   program.state = ProgramState{};
   program.state.startNotice = std::move(startNotice);
   program.state.menuNotice = std::move(menuNotice);
+  program.work.clear();
   try {
     runScreens(program, table, ScreenId::FinishInterruptedErasing);
   } catch (const ProgramStop& stopped) {
