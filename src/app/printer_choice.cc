@@ -35,7 +35,7 @@ std::unique_ptr<PrinterPort> makePrinterPort(const PrintDestination& destination
   std::unique_ptr<PrinterPort> port;
   if (destination.kind == PrintDestination::Kind::Queue) {
     port = module->makeQueuePort(
-        {.target = destination.place, .paper = paper, .creator = CREATOR});
+        {.target = destination.place, .paper = paper, .creator = CREATOR, .runRecord = ""});
   } else {
     // What a killed run left in the folder goes at the start, before any
     // printing; what a running copy is writing stays.

@@ -45,23 +45,23 @@ std::string canonical(const std::string& folder) {
   return real.empty() ? folder : real;
 }
 
-enum class Outcome { Held, Refused, NotTaken };
+enum class LockOutcome { Held, Refused, NotTaken };
 
-struct Attempt {
-  Outcome outcome = Outcome::NotTaken;
+struct LockAttempt {
+  LockOutcome outcome = LockOutcome::NotTaken;
   long holder = 0;  // when refused, if known
   int error = 0;    // when not taken
 };
 
-Attempt lockExclusively(const FileDescriptor& fd) {
-  Attempt attempt;
+LockAttempt lockExclusively(const FileDescriptor& fd) {
+  LockAttempt attempt;
   if (!fd) {
     attempt.error = errno;
     return attempt;
   }
   for (int tries = 0; tries < 3; ++tries) {
     if (flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
-      attempt.outcome = Outcome::Held;
+      attempt.outcome = LockOutcome::Held;
       return attempt;
     }
     if (errno == EINTR) continue;
@@ -70,7 +70,7 @@ Attempt lockExclusively(const FileDescriptor& fd) {
       attempt.error = errno;
       return attempt;
     }
-    attempt.outcome = Outcome::Refused;
+    attempt.outcome = LockOutcome::Refused;
     struct stat status;
     if (fstat(fd.get(), &status) == 0 && (attempt.holder = lockHolder(status)) != 0) break;
     // Let go between the two looks: try again.
@@ -90,20 +90,20 @@ std::string DataFolderLock::take(const std::string& folder) {
   // someone else made read-only does.
   const std::string lockPath = folder + "/" + LOCK_FILE;
   FileDescriptor lockFile = openFile(lockPath, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
-  const Attempt onFile = lockExclusively(lockFile);
-  Attempt onFolder;
+  const LockAttempt onFile = lockExclusively(lockFile);
+  LockAttempt onFolder;
   FileDescriptor folderFd;
-  if (onFile.outcome != Outcome::Refused) {
+  if (onFile.outcome != LockOutcome::Refused) {
     folderFd = openFile(folder, O_RDONLY | O_DIRECTORY);
     onFolder = lockExclusively(folderFd);
   }
-  if (onFile.outcome == Outcome::Refused || onFolder.outcome == Outcome::Refused) {
+  if (onFile.outcome == LockOutcome::Refused || onFolder.outcome == LockOutcome::Refused) {
     const long holder = onFile.holder ? onFile.holder : onFolder.holder;
     return "merivane is already running on " + canonical(folder) +
            (holder ? " (process " + std::to_string(holder) + ")" : "");
   }
-  if (onFile.outcome == Outcome::Held) lockFile_ = std::move(lockFile);
-  if (onFolder.outcome == Outcome::Held) folder_ = std::move(folderFd);
+  if (onFile.outcome == LockOutcome::Held) lockFile_ = std::move(lockFile);
+  if (onFolder.outcome == LockOutcome::Held) folder_ = std::move(folderFd);
   if (lockFile_ || folder_) return "";
   return "merivane: the data folder cannot be locked, so nothing is written there: " +
          faultWords(onFile.error, lockPath);
