@@ -13,6 +13,7 @@
 #include "storage/disk.h"
 #include "storage/file_names.h"
 #include "storage/system_calls.h"
+#include "storage/letter_case.h"
 
 namespace mrv {
 

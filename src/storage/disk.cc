@@ -11,15 +11,10 @@
 #include <functional>
 
 #include "storage/error_handler.h"
+#include "storage/letter_case.h"
 #include "storage/system_calls.h"
 
 namespace mrv {
-
-std::string lowerCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 int Disk::failed(int errnoValue, const std::string& path) {
   lastFault_ = Fault{errnoValue, path};
