@@ -135,8 +135,8 @@ int runExport(CommandRun& command) {
   arguments.words(0);
   refuseHalfDoneData(command.dataFolder, command.disk);
   // So that a spreadsheet opened with a double click reads accents as UTF-8.
-  const std::string csv =
-      std::string(byteOrderMark ? UTF8_BYTE_ORDER_MARK : "") + exportReportSets(command.disk, choice);
+  const std::string csv = std::string(byteOrderMark ? UTF8_BYTE_ORDER_MARK : "") +
+                          exportReportSets(command.disk, choice);
   if (output && *output != "-")
     writeOutput(command.dataFolder, *output, csv);
   else

@@ -87,20 +87,13 @@ int FilePrinter::send(std::string_view bytes) {
     if (int error = openDestination(); error != 0) return error;
   }
   size_t done = 0;
-  int error = 0;
+  int fault = 0;
   {
     BrokenPipeIgnored guard(isFifo_);
-    while (done < bytes.size()) {
-      ssize_t n = write(fd_.get(), bytes.data() + done, bytes.size() - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        error = printerErrorNumberForErrno(errno);
-        break;
-      }
-      done += static_cast<size_t>(n);
-    }
+    fault = writeAll(fd_.get(), bytes, &done);
   }
-  if (error != 0) {
+  if (fault != 0) {
+    const int error = printerErrorNumberForErrno(fault);
     takeBack(done);
     // The next attempt opens afresh: the reader may be back, the paper in.
     closeDestination();

@@ -31,18 +31,21 @@ FileDescriptor openFile(const std::string& path, int flags, int mode) {
   return FileDescriptor(::open(path.c_str(), flags | O_CLOEXEC, mode));
 }
 
-int writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+int writeAll(int fd, std::string_view bytes, std::size_t* written) {
+  std::size_t done = 0;
+  int fault = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // Nothing taken and no reason given: going on would never end.
+      fault = n < 0 ? errno : EIO;
+      break;
     }
-    // Nothing taken and no reason given: going on would never end.
-    if (n == 0) return EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
   }
-  return 0;
+  if (written != nullptr) *written = done;
+  return fault;
 }
 
 void syncFolder(const std::string& folder) {

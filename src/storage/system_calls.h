@@ -5,6 +5,7 @@
 // themselves do; what a failure means to the user is said by storage/fault.h.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,9 @@ class FileDescriptor {
 FileDescriptor openFile(const std::string& path, int flags, int mode = 0);
 
 // Writes all of `bytes`, going on after a partial write or a signal: 0 or
-// errno.
-int writeAll(int fd, std::string_view bytes);
+// errno. `written`, when given, gets how much went out, for a caller that
+// takes back a part written before a fault.
+int writeAll(int fd, std::string_view bytes, std::size_t* written = nullptr);
 
 // Makes the entries of a folder (a file made, renamed or removed in it)
 // survive a crash. A folder that cannot be opened is passed by: the change

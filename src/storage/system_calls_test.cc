@@ -70,6 +70,14 @@ TEST(WriteAll, WritesEverythingOrGivesTheErrno) {
   }
   FileDescriptor readOnly = openFile("/dev/null", O_RDONLY);
   EXPECT_EQ(writeAll(readOnly.get(), "x"), EBADF);
+
+  // What went out before the fault is told, so that it can be taken back.
+  ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
+  FileDescriptor fullReader(ends[0]), fullWriter(ends[1]);
+  const int room = fcntl(ends[1], F_GETPIPE_SZ);
+  size_t written = 0;
+  EXPECT_EQ(writeAll(fullWriter.get(), std::string(room + 10, 'y'), &written), EAGAIN);
+  EXPECT_EQ(written, static_cast<size_t>(room));
 }
 
 TEST(PathParts, FolderNameAndWhereALinkLeads) {

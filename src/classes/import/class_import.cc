@@ -13,8 +13,8 @@
 #include "exchange/command_errors.h"
 #include "records/class_files.h"
 #include "storage/cp437.h"
-#include "storage/system_calls.h"
 #include "storage/trimmed.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
 
@@ -148,12 +148,7 @@ ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::
   ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   if (!choice.again) refuseAListHeldAlready(files, record);
-  ClassSlot slot;
-  try {
-    slot = lowestFreeSlot(files);
-  } catch (const CommandFailed& refusal) {
-    refuse(refusal.what());
-  }
+  const ClassSlot slot = lowestFreeSlot(files);
   try {
     writeNewClassFile(files, slot, record);
   } catch (const DiskFault& fault) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "print_destinations/module/spooling_port.h"
 #include "print_destinations/paper.h"
+#include "print_destinations/module/spooling_port.h"
 #include "storage/system_calls.h"
 
 namespace mrv {
