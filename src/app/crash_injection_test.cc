@@ -1,10 +1,13 @@
-// The real program killed with SIGKILL at random moments while it saves the
-// settings, a new class and a report set: afterwards every data file reads
-// with the program's own readers and holds wholly its old or its new
-// content, and the next start leaves no file written aside behind. The same
-// for a run of PDF files: no file under its name is ever half a PDF. And a
-// restore killed at random moments: once the next start has run, every
-// file is the archive's or every file is as it was before.
+// The real program killed with SIGKILL while it saves the settings, a new
+// class and a report set: afterwards every data file reads with the
+// program's own readers and holds wholly its old or its new content, and the
+// next start leaves no file written aside behind. The same for a run of PDF
+// files: no file under its name is ever half a PDF. And a restore killed on
+// its way: once the next start has run, every file is the archive's or every
+// file is as it was before. Some kills come at random moments; others are
+// aimed at the window that matters (a file written aside and not yet
+// renamed, the files of a run being named, the copies of a restore), and
+// each test asserts that enough of them landed there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -238,8 +241,8 @@ struct Aim {
   }
 };
 
-// Aimed kills: at least MOST_AIMED / 5 of them, and more, up to MOST_AIMED,
-// until every window has had IN_WINDOW kills land in it.
+// Aimed kills: at least FEWEST_AIMED of them, and more, up to MOST_AIMED,
+// until each window of the test has had the kills it asks for land in it.
 constexpr int MOST_AIMED = 200;
 constexpr int FEWEST_AIMED = 30;
 
