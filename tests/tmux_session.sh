@@ -70,7 +70,12 @@ waiting_in_read() {
   if read -r number descriptor rest <"/proc/$pid/syscall" 2>/dev/null; then
     [ "$descriptor" = 0x0 ] || return 1
   fi
-  [ "$(bytes_read "$pid")" -gt "$typed_after" ] && [ "$(unread_input "$tty")" = 0 ]
+  # Keys typed reach its input a moment after tmux writes them: until its
+  # count of bytes read has moved, a program asleep in a read has not seen
+  # them yet.
+  local read_now
+  read_now="$(bytes_read "$pid")"
+  { [ "$read_now" = -1 ] || [ "$read_now" -gt "$typed_after" ]; } && [ "$(unread_input "$tty")" = 0 ]
 }
 
 ended_or_waiting_in_read() {
