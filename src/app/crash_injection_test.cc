@@ -437,9 +437,10 @@ TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAside
   }
 
   // Two windows: while the files are written aside, none named yet; and
-  // while they are named, some under their names and some still aside.
+  // while they are named, some under their names and some still aside (a
+  // narrow one: the names are given one right after the other).
   enum Window { Writing, Naming };
-  constexpr int IN_WINDOW = 5;
+  constexpr int IN_WINDOW = 3;
   int landed[2] = {0, 0};
   Aim aims[2] = {{1, FILES, std::chrono::microseconds(2000)},
                  {1, FILES - 1, std::chrono::microseconds(0)}};
