@@ -17,10 +17,6 @@ namespace {
 
 using pty::milliseconds;
 
-// Long enough that one screen update never looks like two, even in a
-// sanitizer build on a busy machine.
-constexpr milliseconds QUIET(300);
-
 struct Figures {
   std::string title, echo, backspace, mainMenu, backToMainMenu;
 };
@@ -44,25 +40,19 @@ class TerminalBytes : public testing::TestWithParam<const char*> {
   }
 
   // Types a date on the title screen, measuring along the way, and ends
-  // the program from the main menu.
+  // the program from the main menu. Each figure is what the program wrote
+  // from a key until it waited for the next one.
   Figures measure() {
     Figures figures;
     pty::PseudoTerminal program(command({}));
-    figures.title = program.settle(QUIET);
-    program.send("M");
-    figures.echo = program.settle(QUIET);
-    program.send("a");
-    program.settle(QUIET);
-    program.send("\x7f");
-    figures.backspace = program.settle(QUIET);
-    program.send("ar\r05\r1994");
-    program.settle(QUIET);
-    program.send("\r");
-    figures.mainMenu = program.settle(QUIET);
-    program.send("1");
-    program.settle(QUIET);
-    program.send("\x1b");
-    figures.backToMainMenu = program.settle(QUIET);
+    EXPECT_TRUE(program.waitUntilSettled(&figures.title));
+    EXPECT_TRUE(program.typeAndSettle("M", &figures.echo));
+    EXPECT_TRUE(program.typeAndSettle("a"));
+    EXPECT_TRUE(program.typeAndSettle("\x7f", &figures.backspace));
+    EXPECT_TRUE(program.typeAndSettle("ar\r05\r1994"));
+    EXPECT_TRUE(program.typeAndSettle("\r", &figures.mainMenu));
+    EXPECT_TRUE(program.typeAndSettle("1"));
+    EXPECT_TRUE(program.typeAndSettle("\x1b", &figures.backToMainMenu));
     program.send("9");
     EXPECT_EQ(program.waitExit(milliseconds(10000)), 0);
     return figures;
