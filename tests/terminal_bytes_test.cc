@@ -49,10 +49,12 @@ class TerminalBytes : public testing::TestWithParam<const char*> {
     Figures figures;
     pty::PseudoTerminal program(command({}));
     figures.title = program.settle(QUIET);
+    // The first key replaces the month the field starts with; the next one
+    // is a plain echo.
     program.send("M");
-    figures.echo = program.settle(QUIET);
-    program.send("a");
     program.settle(QUIET);
+    program.send("a");
+    figures.echo = program.settle(QUIET);
     program.send("\x7f");
     figures.backspace = program.settle(QUIET);
     program.send("ar\r05\r1994");
@@ -84,7 +86,7 @@ size_t minimalMainMenu() {
 TEST_P(TerminalBytes, CommonUpdatesSendLittleMoreThanTheirCells) {
   Figures figures = measure();
   ASSERT_NE(figures.title.find("Todays Date"), std::string::npos);
-  ASSERT_NE(figures.echo.find('M'), std::string::npos);
+  ASSERT_NE(figures.echo.find('a'), std::string::npos);
   ASSERT_NE(figures.mainMenu.find("Main Menu"), std::string::npos);
   size_t minimal = minimalMainMenu();
   RecordProperty("echo", static_cast<int>(figures.echo.size()));

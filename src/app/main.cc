@@ -24,6 +24,7 @@
 #include "shell/first_start_question.h"
 #include "shell/program_stop.h"
 #include "shell/run_program.h"
+#include "shell/title_screen.h"
 #include "storage/data_files.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
@@ -113,7 +114,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::Printer printer(*port, trap);
     const char* home = std::getenv("HOME");
     mrv::FolderShelf shelf(place.dataFolder, home != nullptr ? home : "");
-    mrv::Program program{console, files, printer, shelf, {}, {}};
+    mrv::Program program{console, files, printer, shelf, {}, {}, mrv::clockToday};
     program.state.startNotice = startNotice;
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {
