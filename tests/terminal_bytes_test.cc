@@ -46,8 +46,10 @@ class TerminalBytes : public testing::TestWithParam<const char*> {
     Figures figures;
     pty::PseudoTerminal program(command({}));
     EXPECT_TRUE(program.waitUntilSettled(&figures.title));
-    EXPECT_TRUE(program.typeAndSettle("M", &figures.echo));
-    EXPECT_TRUE(program.typeAndSettle("a"));
+    // The first key replaces the month the field starts with; the next one
+    // is a plain echo.
+    EXPECT_TRUE(program.typeAndSettle("M"));
+    EXPECT_TRUE(program.typeAndSettle("a", &figures.echo));
     EXPECT_TRUE(program.typeAndSettle("\x7f", &figures.backspace));
     EXPECT_TRUE(program.typeAndSettle("ar\r05\r1994"));
     EXPECT_TRUE(program.typeAndSettle("\r", &figures.mainMenu));
@@ -74,7 +76,7 @@ size_t minimalMainMenu() {
 TEST_P(TerminalBytes, CommonUpdatesSendLittleMoreThanTheirCells) {
   Figures figures = measure();
   ASSERT_NE(figures.title.find("Todays Date"), std::string::npos);
-  ASSERT_NE(figures.echo.find('M'), std::string::npos);
+  ASSERT_NE(figures.echo.find('a'), std::string::npos);
   ASSERT_NE(figures.mainMenu.find("Main Menu"), std::string::npos);
   size_t minimal = minimalMainMenu();
   RecordProperty("echo", static_cast<int>(figures.echo.size()));

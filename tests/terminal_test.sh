@@ -53,8 +53,19 @@ tmux_ send-keys -t t "Jan" Enter
 settle
 tmux_ resize-window -t t -x 80 -y 25
 wait_for "Please enter Todays Date"
-tmux_ capture-pane -p -t t | grep -qF "Month Abbrev [   ]" || fail "keys typed while too small were taken"
+tmux_ capture-pane -p -t t | grep -qF "Month Abbrev [$(LC_ALL=C date +%b)]" ||
+  fail "keys typed while too small were taken"
 tmux_ send-keys -t t Escape
+wait_for_exit
+
+# The date fields start with today's date, which Enter keeps.
+start "$work/data"
+wait_for "Please enter Todays Date"
+tmux_ send-keys -t t Enter Enter Enter
+wait_for "Main Menu"
+today="$(LC_ALL=C date +'%b %-d,%Y')"
+tmux_ capture-pane -p -t t | sed -n 1p | grep -qF "$today" || fail "row 1 does not show today, $today"
+tmux_ send-keys -t t 9
 wait_for_exit
 
 # A desktop terminal's usual 80x24 is one row short, and the notice says
