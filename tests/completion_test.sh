@@ -79,7 +79,7 @@ cases=(
   "merivane restore --data=school 2026-0|2026-06-20 15.42.07 2026-09-01 08.10.55|--data= after the command"
   "merivane restore --data school 2026-09|2026-09-01 08.10.55|one archive by its first letters"
 )
-cd "$work/here"
+cd "$work/here" || exit 1
 for entry in "${cases[@]}"; do
   IFS='|' read -r line expected why <<<"$entry"
   [ "$expected" = nothing ] && expected=""
@@ -91,7 +91,7 @@ for entry in "${cases[@]}"; do
 done
 
 # The archives of the data folder the program finds itself: the current one.
-cd "$work/here/school"
+cd "$work/here/school" || exit 1
 got="$(replies "merivane restore ")"
 [[ $got == "2026-06-20 15.42.07 2026-09-01 08.10.55 archive" ]] ||
   { echo "FAIL: restore in the data folder: got \"$got\""; failures=$((failures + 1)); }
