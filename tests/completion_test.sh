@@ -19,10 +19,11 @@ chmod +x "$work/bin/lpstat"
 ln -s "$program" "$work/bin/merivane"
 export PATH="$work/bin:$PATH" HOME="$work/home"
 
-# A data folder with two archives, and a folder of another sort beside it.
+# A data folder with two archives (one named the older way, with a blank),
+# and folders of another sort beside it.
 mkdir -p "$work/here/school"
 "$program" --data "$work/here/school" init >/dev/null 2>&1 || { echo "FAIL: init"; exit 1; }
-mkdir -p "$work/here/school/archive/2026-06-20 15.42.07" "$work/here/school/archive/2026-09-01 08.10.55"
+mkdir -p "$work/here/school/archive/2026-06-20 15.42.07" "$work/here/school/archive/2026-09-01_08.10.55"
 mkdir "$work/here/Reports" "$work/here/Rest"
 touch "$work/here/marks.csv" "$work/here/-list.csv"
 
@@ -75,9 +76,9 @@ cases=(
   "merivane import -- -|-list.csv|after --, a plain word even if it begins with -"
   "merivane help ex|export|help takes a command"
   "merivane check |nothing|check takes no words"
-  "merivane --data school restore |2026-06-20 15.42.07 2026-09-01 08.10.55 Reports Rest school|the archives of the --data folder, or a folder"
-  "merivane restore --data=school 2026-0|2026-06-20 15.42.07 2026-09-01 08.10.55|--data= after the command"
-  "merivane restore --data school 2026-09|2026-09-01 08.10.55|one archive by its first letters"
+  "merivane --data school restore |2026-06-20 15.42.07 2026-09-01_08.10.55 Reports Rest school|the archives of the --data folder, or a folder"
+  "merivane restore --data=school 2026-0|2026-06-20 15.42.07 2026-09-01_08.10.55|--data= after the command"
+  "merivane restore --data school 2026-09|2026-09-01_08.10.55|one archive by its first letters"
 )
 cd "$work/here" || exit 1
 for entry in "${cases[@]}"; do
@@ -93,7 +94,7 @@ done
 # The archives of the data folder the program finds itself: the current one.
 cd "$work/here/school" || exit 1
 got="$(replies "merivane restore ")"
-[[ $got == "2026-06-20 15.42.07 2026-09-01 08.10.55 archive" ]] ||
+[[ $got == "2026-06-20 15.42.07 2026-09-01_08.10.55 archive" ]] ||
   { echo "FAIL: restore in the data folder: got \"$got\""; failures=$((failures + 1)); }
 
 [ "$failures" = 0 ] || exit 1

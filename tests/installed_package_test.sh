@@ -1,9 +1,9 @@
 #!/bin/bash
-# The installed package, as a teacher meets it: the desktop entry's command,
-# in a terminal, starts the program (a first start in an empty home, so Y
-# makes the installation and the date is asked); and the program prints a
-# class to a PDF file with the printing module of the installation, not one
-# of a build.
+# The installed package, as a teacher meets it: the desktop entry's command
+# opens a terminal (xterm, as the desktop's x-terminal-emulator, in a
+# virtual display) with the installed program in it, waiting at its title
+# screen; and the program prints a class to a PDF file with the printing
+# module of the installation, not one of a build.
 #
 #   installed_package_test.sh DESKTOP_FILE
 set -u
@@ -11,20 +11,34 @@ desktop="$1"
 work="$(mktemp -d /tmp/merivane-installed-XXXXXX)"
 source "$(dirname "$0")/tmux_session.sh"
 source "$(dirname "$0")/print_data.sh"
+display_pids=()
+trap 'for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null; done; cleanup' EXIT
 
 command_line="$(sed -n 's/^Exec=//p' "$desktop")"
-[ -n "$command_line" ] || fail "$desktop has no Exec line"
-binary="$(command -v "$command_line")" || fail "the desktop entry's command $command_line is not on the PATH"
-mkdir -p "$work/home" "$work/empty"
-start "$work/empty"
-wait_for "Make a new installation there? (Y/N)"
-tmux_ send-keys -t t y
-type_date
-wait_for "Main Menu"
-tmux_ send-keys -t t "9"
-wait_for_exit
-[ "$(cat "$work/status")" = "exit=0" ] || fail "the desktop entry's command: $(cat "$work/status")"
-[ -f "$work/home/.local/share/merivane/mrv3.dat" ] || fail "no installation made in the home"
+launcher="$(command -v "$command_line")" || fail "the desktop entry's command $command_line cannot be run"
+binary="$(command -v merivane)" || fail "no merivane on the PATH"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+display_pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+mkdir -p "$work/home" "$work/terminal"
+ln -s "$(command -v xterm)" "$work/terminal/x-terminal-emulator"
+(cd "$work/home" && env HOME="$work/home" DISPLAY=":$(cat "$work/display")" \
+  PATH="$work/terminal:$PATH" "$launcher" 2>"$work/launcher.err") &
+display_pids+=($!)
+program=""
+for _ in $(seq 150); do
+  for pid in $(pgrep -x merivane); do
+    [ "$(readlink "/proc/$pid/exe")" = "$(realpath "$binary")" ] &&
+      grep -q '^State:.*S (sleeping)' "/proc/$pid/status" && program="$pid"
+  done
+  [ -n "$program" ] && break
+  sleep 0.1
+done
+[ -n "$program" ] || fail "the desktop entry's command started no program: $(cat "$work/launcher.err")"
+grep -qx "HOME=$work/home" <(tr '\0' '\n' <"/proc/$program/environ") ||
+  fail "another merivane than the one the desktop entry started"
+display_pids+=("$(ps -o ppid= -p "$program" | tr -d ' ')")
 
 mkdir "$work/data"
 make_print_data "$work/data"

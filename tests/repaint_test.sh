@@ -30,7 +30,7 @@ same_after_full_repaint() {
   local partial full
   partial="$(seen)"
   tmux_ resize-window -t t -x 70 -y 20
-  wait_for "Please make this window larger."
+  wait_for "Please make this window 5 rows taller and 10 columns wider."
   tmux_ resize-window -t t -x 80 -y 25
   settled_on "$1"
   full="$(seen)"

@@ -48,12 +48,26 @@ wait_for "You are missing a necessary file. Please check disk and manual"
 start "$work/data"
 wait_for "Please enter Todays Date"
 tmux_ resize-window -t t -x 70 -y 20
-wait_for "Please make this window larger."
+wait_for "Please make this window 5 rows taller and 10 columns wider."
 tmux_ send-keys -t t "Jan" Enter
 sleep 0.3
 tmux_ resize-window -t t -x 80 -y 25
 wait_for "Please enter Todays Date"
 tmux_ capture-pane -p -t t | grep -qF "Month Abbrev [   ]" || fail "keys typed while too small were taken"
+tmux_ send-keys -t t Escape
+wait_for_exit
+
+# A desktop terminal's usual 80x24 is one row short, and the notice says
+# so. Inside tmux no window operation is sent: the pane is not a window.
+start "$work/data"
+wait_for "Please enter Todays Date"
+tmux_ pipe-pane -O -t t "cat > '$work/sent'"
+tmux_ resize-window -t t -x 80 -y 24
+wait_for "Please make this window 1 row taller."
+tmux_ resize-window -t t -x 80 -y 25
+wait_for "Please enter Todays Date"
+tmux_ pipe-pane -t t
+! grep -qF $'\e[8;25;80t' "$work/sent" || fail "a window operation was sent inside tmux"
 tmux_ send-keys -t t Escape
 wait_for_exit
 

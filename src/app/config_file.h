@@ -6,12 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "printers/paper.h"
+#include "print_destinations/paper.h"
+#include "print_destinations/print_destination.h"
 
 namespace mrv {
 
 struct ConfigFile {
-  std::optional<std::string> printer;
+  std::optional<PrintDestination> printer;
   std::optional<Paper> paper;
   std::optional<std::string> data;
   std::optional<bool> pdfPerStudent;

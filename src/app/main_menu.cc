@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
 
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -20,7 +20,7 @@ const Menu MAIN_MENU{"Main Menu",
 
 }  // namespace
 
-ScreenId MainMenu(Program& program) {
+ScreenId MainMenuScreen(Program& program) {
   loadSettings(program.files, program.state.settings);
   drawMenu(program.console, program.state, MAIN_MENU);
   return chooseMenuItem(program.console, MAIN_MENU);

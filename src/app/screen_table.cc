@@ -1,17 +1,18 @@
 #include "app/screen_table.h"
 
 #include "app/main_menu.h"
+#include "app/start_recovery.h"
 #include "classes/class_screens.h"
 #include "deletion/delete_all_data.h"
-#include "deletion/finish_erasing.h"
-#include "exchange/import_screen.h"
-#include "printing/print_class_screen.h"
-#include "printing/print_menu_screen.h"
-#include "printing/print_report_set_screen.h"
-#include "printing/print_summary_screen.h"
-#include "printing/print_whole_class_screen.h"
-#include "printing/quick_report.h"
-#include "printing/student_choice_screen.h"
+#include "classes/import/import_screen.h"
+#include "report_printing/print_class_screen.h"
+#include "report_printing/print_menu_screen.h"
+#include "report_printing/print_report_set_screen.h"
+#include "report_printing/print_run.h"
+#include "report_printing/print_summary_screen.h"
+#include "report_printing/print_whole_class_screen.h"
+#include "report_printing/quick_report.h"
+#include "report_printing/student_choice_screen.h"
 #include "reports/continue_reports_screen.h"
 #include "reports/create_progress_reports_screen.h"
 #include "reports/create_reports_menu.h"
@@ -27,42 +28,42 @@ namespace mrv {
 namespace {
 
 constexpr ScreenTable SCREENS = makeScreenTable({
-    {ScreenId::FinishInterruptedErasing, FinishInterruptedErasing},
+    {ScreenId::FinishInterruptedErasing, FinishInterruptedErasingScreen},
     {ScreenId::Title, TitleScreen},
-    {ScreenId::MainMenu, MainMenu},
-    {ScreenId::SetupMenu, SetupMenu},
+    {ScreenId::MainMenu, MainMenuScreen},
+    {ScreenId::SetupMenu, SetupMenuScreen},
     {ScreenId::TeacherName, TeacherNameScreen},
     {ScreenId::SchoolName, SchoolNameScreen},
     {ScreenId::AcademicYear, AcademicYearScreen},
     {ScreenId::Telephone, TelephoneScreen},
     {ScreenId::ProgressComments, ProgressCommentsScreen},
     {ScreenId::TextLines, TextLinesScreen},
-    {ScreenId::ClassMenu, ClassMenu},
-    {ScreenId::ClassCreate, ClassCreate},
-    {ScreenId::ClassList, ClassList},
-    {ScreenId::ClassEditMenu, ClassEditMenu},
-    {ScreenId::ClassView, ClassView},
-    {ScreenId::ClassRename, ClassRename},
-    {ScreenId::StudentAdd, StudentAdd},
-    {ScreenId::StudentEdit, StudentEdit},
-    {ScreenId::StudentDelete, StudentDelete},
-    {ScreenId::GradeCategories, GradeCategories},
-    {ScreenId::ClassImport, ClassImport},
+    {ScreenId::ClassMenu, ClassMenuScreen},
+    {ScreenId::ClassCreate, ClassCreateScreen},
+    {ScreenId::ClassList, ClassListScreen},
+    {ScreenId::ClassEditMenu, ClassEditMenuScreen},
+    {ScreenId::ClassView, ClassViewScreen},
+    {ScreenId::ClassRename, ClassRenameScreen},
+    {ScreenId::StudentAdd, StudentAddScreen},
+    {ScreenId::StudentEdit, StudentEditScreen},
+    {ScreenId::StudentDelete, StudentDeleteScreen},
+    {ScreenId::GradeCategories, GradeCategoriesScreen},
+    {ScreenId::ClassImport, ClassImportScreen},
     {ScreenId::CreateProgressReports, CreateProgressReportsScreen},
-    {ScreenId::CreateReportsMenu, CreateReportsMenu},
+    {ScreenId::CreateReportsMenu, CreateReportsMenuScreen},
     {ScreenId::ContinueReports, ContinueReportsScreen},
     {ScreenId::ReportEntry, ReportEntryScreen},
-    {ScreenId::DeleteAllData, DeleteAllData},
+    {ScreenId::DeleteAllData, DeleteAllDataScreen},
     {ScreenId::PrintClass, PrintClassScreen},
     {ScreenId::PrintReportSet, PrintReportSetScreen},
     {ScreenId::PrintMenu, PrintMenuScreen},
     {ScreenId::StudentChoice, StudentChoiceScreen},
-    {ScreenId::StudentNumber, StudentNumberScreen},
-    {ScreenId::PrintAnother, PrintAnotherPrompt},
-    {ScreenId::PrintWholeClass, PrintWholeClassScreen},
-    {ScreenId::PrintSummary, PrintSummaryScreen},
-    {ScreenId::StartQuickReport, startQuickReport},
-    {ScreenId::PrintQuickReport, printQuickReport},
+    {ScreenId::StudentNumber, printingScreen<StudentNumberScreen>},
+    {ScreenId::PrintAnother, PrintAnotherScreen},
+    {ScreenId::PrintWholeClass, printingScreen<PrintWholeClassScreen>},
+    {ScreenId::PrintSummary, printingScreen<PrintSummaryScreen>},
+    {ScreenId::StartQuickReport, StartQuickReportScreen},
+    {ScreenId::PrintQuickReport, printingScreen<PrintQuickReportScreen>},
 });
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "classes/class_files.h"
 #include "classes/class_screens.h"
 #include "classes/name_field.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -22,9 +22,9 @@ bool enterClassName(Console& console, int slot, ClassRecord& record) {
           "Creating Class # " + screenNumber(static_cast<float>(slot)));
   writeAt(console, 3, 10, colours::TITLE, "Class/Subject Name [" + std::string(20, ' ') + "]");
   clearClassRecord(record);
-  std::string typed = editNameField(console, 3, 30, 20, FREE_MARKER);
-  if (isFieldCode(typed)) return false;
-  record.className = typed;
+  const FieldResult typed = editNameField(console, 3, 30, 20, FREE_MARKER);
+  if (!typed.isTyped()) return false;
+  record.className = typed.text;
   record.categoryName[1] = FIRST_CATEGORY;
   record.categoryWeight[1] = 100;
   return true;
@@ -38,30 +38,39 @@ bool enterStudents(Console& console, ClassRecord& record) {
     writeAt(console, 15, 10, colours::TITLE,
             "Student #" + screenNumber(static_cast<float>(student)));
     writeAt(console, 15, 23, "[" + std::string(25, ' ') + "]");
-    std::string typed = editNameField(console, 15, 24, 25, DELETED_STUDENT);
-    if (typed == FIELD_ESCAPE) return false;
-    if (typed == FIELD_RETURN) break;
-    record.studentName[student] = typed;
+    const FieldResult typed = editNameField(console, 15, 24, 25, DELETED_STUDENT);
+    if (typed.isEscape()) return false;
+    if (typed.isEnter()) break;
+    record.studentName[student] = typed.text;
     entered = student;
   }
-  record.studentCount = static_cast<float>(entered);
+  record.studentCount = entered;
   return true;
+}
+
+// Said once the class is saved: what was made, and where its one category,
+// given unasked, can be changed.
+std::string classMadeNotice(ClassSlot slot, const ClassRecord& record) {
+  const int students = record.studentCount;
+  return "Class " + std::to_string(slot.number()) + " \"" + record.className + "\" made with " +
+         std::to_string(students) + (students == 1 ? " student" : " students") +
+         "; categories: Edit, item 6";
 }
 
 }  // namespace
 
 // Nothing reaches the class file until the last student is entered, so the
 // slot stays free whenever the user gives up.
-ScreenId ClassCreate(Program& program) {
+ScreenId ClassCreateScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   console.clearScreen();
-  int slot = lowestFreeClassSlot(program.files);
-  if (slot == 0) return refuseFullTable(console);
-  program.state.classWork.classDigit = std::to_string(slot);
-  if (!enterClassName(console, slot, record)) return ScreenId::ClassMenu;
+  const ClassSlot slot = lowestFreeClassSlot(program.files);
+  if (!slot.chosen()) return refuseFullTable(console);
+  if (!enterClassName(console, slot.number(), record)) return ScreenId::ClassMenu;
   if (!enterStudents(console, record)) return ScreenId::ClassMenu;
-  writeNewClassFile(program.files, program.state.classWork.classDigit, record);
+  writeNewClassFile(program.files, slot, record);
+  console.showNoticeUntilKey(classMadeNotice(slot, record));
   return ScreenId::ClassMenu;
 }
 

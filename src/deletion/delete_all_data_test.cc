@@ -79,7 +79,7 @@ TEST(DeleteAllData, EraseShowsItsProgressAndLeavesOnlyFreeMarkers) {
     rig.press(yes);
     int writesBefore = rig.disk.writes;
     // The screen on its own, so that its last state can be seen.
-    EXPECT_EQ(DeleteAllData(rig.program), ScreenId::MainMenu);
+    EXPECT_EQ(DeleteAllDataScreen(rig.program), ScreenId::MainMenu);
     EXPECT_EQ(rig.text(14, 60, 2), "Y ");
     EXPECT_EQ(rig.text(16, 30, 27), "Deleting Data. Please Wait.");
     EXPECT_EQ(rig.colourAt(16, 30), 28);
@@ -182,7 +182,7 @@ TEST(DeleteAllData, CopiesEveryPlainDataFileBeforeTheFirstIsErased) {
   rig.run(ScreenId::DeleteAllData);
 
   const std::string archive = onlyArchive(rig.disk);
-  EXPECT_TRUE(hasShape(archive, "archive/####-##-## ##.##.##")) << archive;
+  EXPECT_TRUE(hasShape(archive, "archive/####-##-##_##.##.##")) << archive;
   for (const std::string& name : dataFileNames()) {
     const bool left_out = name == "class5.R8" || name == "class4.R2";
     EXPECT_EQ(rig.disk.exists(archive + "/" + name), !left_out) << name;

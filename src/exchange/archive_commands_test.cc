@@ -55,7 +55,7 @@ TEST(Restore, PutsAnArchiveBackByteForByteAfterArchivingTheCurrentFiles) {
                           "replaced are in ";
   ASSERT_EQ(run.out.substr(0, said.size()), said) << run.out;
   const std::string made = run.out.substr(said.size(), run.out.size() - said.size() - 1);
-  ASSERT_TRUE(hasShape(made, "archive/####-##-## ##.##.##") && run.out.back() == '\n') << run.out;
+  ASSERT_TRUE(hasShape(made, "archive/####-##-##_##.##.##") && run.out.back() == '\n') << run.out;
   auto restored = dataFilesOf(data.snapshot());
   std::map<std::string, std::string> expected = freshFiles;
   for (const auto& [name, bytes] : aSchoolYear()) expected[name] = bytes;

@@ -1,8 +1,8 @@
 #include "exchange/grade_export.h"
 
 #include "exchange/command_errors.h"
-#include "printing/page_averages.h"
-#include "reports/report_files.h"
+#include "records/report_files.h"
+#include "report_printing/page_averages.h"
 #include "storage/cp437.h"
 #include "storage/csv.h"
 #include "storage/file_names.h"
@@ -64,7 +64,7 @@ std::string dateOf(const std::string& firstField, bool incomplete) {
 std::string selectedComments(const StudentReport& report) {
   std::string numbers;
   for (int j = 1; j <= MAX_COMMENTS; ++j)
-    if (report.commentMark[j] == "*") {
+    if (report.commentMark[j]) {
       if (!numbers.empty()) numbers += ' ';
       numbers += std::to_string(j);
     }
@@ -72,12 +72,12 @@ std::string selectedComments(const StudentReport& report) {
 }
 
 // Only a student with a report has a page, and so averages.
-std::vector<std::string> studentRow(const ProgramState& state, int classNumber, int setNumber,
+std::vector<std::string> studentRow(const OpenRecords& state, int classNumber, int setNumber,
                                     bool incomplete, int student) {
   const ClassRecord& record = state.classRecord;
   const StudentReport& report = state.reportSet.students[student];
   const PageAverages averages =
-      report.status == "A" ? pageAverages(record, report) : PageAverages{};
+      report.status == ReportStatus::Reported ? pageAverages(record, report) : PageAverages{};
   std::vector<std::string> row = {std::to_string(classNumber),
                                   textCell(record.className),
                                   std::to_string(setNumber),
@@ -85,7 +85,7 @@ std::vector<std::string> studentRow(const ProgramState& state, int classNumber, 
                                   incomplete ? "incomplete" : "complete",
                                   std::to_string(student),
                                   textCell(record.studentName[student]),
-                                  textCell(report.status)};
+                                  textCell(statusText(report.status))};
   for (int c = 1; c <= MAX_CATEGORIES; ++c) {
     row.push_back(textCell(record.categoryName[c]));
     row.push_back(numberText(record.categoryWeight[c]));
@@ -102,18 +102,20 @@ std::vector<std::string> studentRow(const ProgramState& state, int classNumber, 
 // The rows of one slot; none when it holds no set.
 std::string exportSlot(DataFiles& files, int classNumber, int setNumber, bool mustHoldSet) {
   const std::string c = std::to_string(classNumber), m = std::to_string(setNumber);
-  const std::string name = reportFileName(c, m);
+  const std::string name = reportFileName(classNumber, setNumber);
   try {
-    ReportSlotState slot = reportSlotState(probeReportSlot(files, c, m));
+    const ClassSlot classSlot = ClassSlot::of(classNumber);
+    const SetSlot setSlot = SetSlot::of(setNumber);
+    ReportSlotState slot = reportSlotState(probeReportSlot(files, classSlot, setSlot));
     if (slot == ReportSlotState::Unassigned) {
       if (mustHoldSet)
         throw CommandFailed("class " + c + " holds no report set " + m + " (" + name + ")");
       return "";
     }
-    ProgramState state;
-    loadReportSet(files, c, m, state);
+    OpenRecords state;
+    loadReportSet(files, classSlot, setSlot, state);
     std::string rows;
-    for (int i = 1; i <= studentCountOf(state.classRecord); ++i)
+    for (int i = 1; i <= state.classRecord.studentCount; ++i)
       rows += csvRow(studentRow(state, classNumber, setNumber,
                                 slot == ReportSlotState::Incomplete, i));
     return rows;

@@ -1,9 +1,9 @@
 #include "reports/continue_reports_screen.h"
 
-#include "reports/report_files.h"
+#include "records/report_files.h"
+#include "reports/report_work.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
-#include "storage/file_names.h"
 
 namespace mrv {
 
@@ -11,32 +11,30 @@ namespace {
 
 const std::string REPORT_PROMPT = "Select a report to complete              ";
 
+const ReportDateList SETS_TO_CONTINUE{"Create Reports : ", "Continue with previous set of reports",
+                                      "Report Status/Dates"};
+
 void drawReportDates(Program& program) {
-  Console& console = program.console;
-  console.clearScreen();
-  drawHeader(console, program.state);
-  writeAt(console, 7, 20, colours::TITLE, "Create Reports : ");
-  writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
-  writeAt(console, 9, 20, colours::VALUE, "Continue with previous set of reports");
-  writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
-  drawSlotList(console, probeReportSlots(program.files, program.state.reportWork.classDigit));
+  drawReportDateList(program.console, program.state, SETS_TO_CONTINUE,
+                     program.state.classRecord.className,
+                     probeReportSlots(program.files, reportWork(program).classSlot));
 }
 
 // The first student not yet handled. A set in which every student has been
 // handled starts past the last one and is therefore saved as complete.
 int firstUnhandledStudent(const ProgramState& state) {
-  int count = studentCountOf(state.classRecord);
+  int count = state.classRecord.studentCount;
   for (int i = 1; i <= count; ++i)
-    if (state.reportSet.students[i].status.empty()) return i;
+    if (state.reportSet.students[i].status == ReportStatus::NotYet) return i;
   return count + 1;
 }
 
-void continueSet(Program& program, const std::string& reportDigit) {
+void continueSet(Program& program, SetSlot setSlot) {
   ProgramState& state = program.state;
-  const std::string& classDigit = state.reportWork.classDigit;
-  loadReportSet(program.files, classDigit, reportDigit, state);
-  state.reportWork.startStudent = firstUnhandledStudent(state);
-  state.reportSet.reportFileName = reportFileName(classDigit, reportDigit);
+  ReportWork& work = reportWork(program);
+  loadReportSet(program.files, work.classSlot, setSlot, state);
+  work.startStudent = firstUnhandledStudent(state);
+  state.reportSet.reportFileName = reportFileName(work.classSlot, setSlot);
 }
 
 }  // namespace
@@ -51,7 +49,8 @@ ScreenId ContinueReportsScreen(Program& program) {
       program.console.beep();
       continue;
     }
-    std::string firstField = probeReportSlot(program.files, program.state.reportWork.classDigit, key);
+    const SetSlot setSlot = SetSlot::of(reportNumber);
+    std::string firstField = probeReportSlot(program.files, reportWork(program).classSlot, setSlot);
     switch (reportSlotState(firstField)) {
       case ReportSlotState::Unassigned:
         refuseSlot(program.console, "Report is unassigned");
@@ -60,7 +59,7 @@ ScreenId ContinueReportsScreen(Program& program) {
         refuseSlot(program.console, "Report is complete     ");
         break;
       case ReportSlotState::Incomplete:
-        continueSet(program, key);
+        continueSet(program, setSlot);
         return ScreenId::ReportEntry;
     }
   }

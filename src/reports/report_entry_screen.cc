@@ -1,7 +1,8 @@
 #include "reports/report_entry_screen.h"
 
+#include "records/report_files.h"
 #include "reports/report_entry_layout.h"
-#include "reports/report_files.h"
+#include "reports/report_work.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -19,6 +20,20 @@ enum class Typing { Finished, Escaped };
 // The answer to the A/R/S question, the cancel question included.
 enum class StatusAnswer { Report, NoReport, Stop, Cancel };
 
+// Said once a set is saved, so that a stop is not mistaken for a loss.
+std::string setSavedNotice(Program& program, bool incomplete) {
+  const ProgramState& state = program.state;
+  const std::string& file = state.reportSet.reportFileName;
+  const std::string which = "Set " + file.substr(file.size() - 1) + " of class " +
+                            std::to_string(reportWork(program).classSlot.number());
+  if (incomplete) return which + " saved as incomplete; Continue goes on with it";
+  int reports = 0;
+  for (int i = 1; i <= state.classRecord.studentCount; ++i)
+    if (state.reportSet.students[i].status == ReportStatus::Reported) ++reports;
+  return which + " is complete: " + std::to_string(reports) +
+         (reports == 1 ? " report" : " reports");
+}
+
 class ReportEntry {
  public:
   explicit ReportEntry(Program& program)
@@ -29,7 +44,7 @@ class ReportEntry {
 
  private:
   StudentReport& student(int i) { return state_.reportSet.students[i]; }
-  int studentCount() const { return studentCountOf(state_.classRecord); }
+  int studentCount() const { return state_.classRecord.studentCount; }
 
   void beginStudent(int i);
   StatusAnswer askStatus(int i);
@@ -49,13 +64,14 @@ class ReportEntry {
 
 ScreenId ReportEntry::runSet() {
   drawEntryScreen(console_, state_, false);
-  int& current = state_.reportWork.currentStudent;
-  current = state_.reportWork.startStudent;
+  int& current = reportWork(program_).currentStudent;
+  current = reportWork(program_).startStudent;
   while (current <= studentCount()) {
     beginStudent(current);
     switch (askStatus(current)) {
       case StatusAnswer::Stop:
         saveReportSet(program_.files, state_, true);
+        console_.showNoticeUntilKey(setSavedNotice(program_, true));
         return ScreenId::CreateProgressReports;
       case StatusAnswer::Cancel:
         return ScreenId::CreateProgressReports;
@@ -68,18 +84,19 @@ ScreenId ReportEntry::runSet() {
     if (confirmData()) ++current;
   }
   saveReportSet(program_.files, state_, false);
+  console_.showNoticeUntilKey(setSavedNotice(program_, false));
   return ScreenId::CreateProgressReports;
 }
 
 ScreenId ReportEntry::runQuickReport() {
   drawEntryScreen(console_, state_, true);
-  state_.reportWork.currentStudent = 0;
+  reportWork(program_).currentStudent = 0;
   // As typeReport, except that Escape in a comment field gives the report up.
   for (;;) {
     beginStudent(0);
     showStudent(console_, 0, state_.classRecord.studentName[0]);
     if (selectComments(student(0)) == Typing::Escaped) {
-      state_.printControl.quickReportMode = 0;
+      reportWork(program_).quickReport = false;
       return ScreenId::PrintReportSet;
     }
     if (typeGrades(student(0)) == Typing::Finished) typeAdditionalComment(student(0));
@@ -91,7 +108,7 @@ ScreenId ReportEntry::runQuickReport() {
 // status given before until it is answered again.
 void ReportEntry::beginStudent(int i) {
   StudentReport& report = student(i);
-  std::string status = report.status;
+  const ReportStatus status = report.status;
   report = StudentReport{};
   report.status = status;
   resetStudentRows(console_);
@@ -109,12 +126,12 @@ StatusAnswer ReportEntry::readStatus(int i) {
     showStudent(console_, i, state_.classRecord.studentName[i]);
     Key key = readKeyAt(console_, 16, 78);
     if (isLetter(key, 'A') || key == keys::ENTER) {
-      student(i).status = "A";
+      student(i).status = ReportStatus::Reported;
       writeAt(console_, 16, 78, "A");
       return StatusAnswer::Report;
     }
     if (isLetter(key, 'R')) {
-      student(i).status = "R";
+      student(i).status = ReportStatus::NoReport;
       writeAt(console_, 16, 78, "R");
       return StatusAnswer::NoReport;
     }
@@ -128,18 +145,14 @@ StatusAnswer ReportEntry::readStatus(int i) {
 }
 
 bool ReportEntry::confirmCancel() {
-  for (;;) {
-    writeAt(console_, 25, 10, colours::NORMAL, "Do you want to cancel this set of reports (Y/N) ?  ");
-    console_.showCursor();
-    Key key = console_.readKey();
-    console_.hideCursor();
-    if (isLetter(key, 'Y')) return true;
-    if (isLetter(key, 'N')) {
-      writeAt(console_, 25, 10, std::string(60, ' '));
-      return false;
-    }
-    console_.beep();
-  }
+  const YesNoQuestion question{.text = "Do you want to cancel this set of reports (Y/N) ?  ",
+                               .row = 25,
+                               .textColumn = 10,
+                               .colour = colours::NORMAL,
+                               .answerColumn = 61};
+  if (askYesNo(console_, question) == YesNoAnswer::Yes) return true;
+  writeAt(console_, 25, 10, std::string(60, ' '));
+  return false;
 }
 
 // Escape anywhere goes straight to the confirmation.
@@ -161,16 +174,17 @@ Typing ReportEntry::selectComments(StudentReport& report) {
     for (int field = 1; field <= COMMENT_FIELDS_PER_GROUP; ++field) {
       int column = commentFieldColumn(field);
       for (;;) {
-        std::string result = editDigitField(console_, COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
+        const FieldResult result =
+            editDigitField(console_, COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
         console_.hideCursor();
-        if (result == FIELD_ESCAPE) return Typing::Escaped;
-        int n = static_cast<int>(fieldValue(result));
+        if (result.isEscape()) return Typing::Escaped;
+        int n = static_cast<int>(result.value());
         if (n < 1) return Typing::Finished;
         if (n > MAX_COMMENTS) {
           beepAndBlank(COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
           continue;
         }
-        report.commentMark[n] = "*";
+        report.commentMark[n] = true;
         markComment(console_, n);
         break;
       }
@@ -187,43 +201,42 @@ Typing ReportEntry::typeGrades(StudentReport& report) {
     int row = gradeRow(category);
     for (int slot = 1; slot <= MAX_GRADES; ++slot) {
       labelGradeSlot(console_, category, slot);
-      std::string result;
+      FieldResult result;
       for (;;) {
         result = editDigitField(console_, row, gradeFieldColumn(slot), GRADE_LENGTH);
         console_.hideCursor();
-        if (isFieldCode(result) || fieldValue(result) <= MAX_GRADE_VALUE) break;
+        if (!result.isTyped() || result.value() <= MAX_GRADE_VALUE) break;
         beepAndBlank(row, gradeFieldColumn(slot), GRADE_LENGTH);
       }
-      if (result == FIELD_ESCAPE) return Typing::Escaped;
-      if (result == FIELD_RETURN) break;
-      report.grades[category][slot] = result;
+      if (result.isEscape()) return Typing::Escaped;
+      if (result.isEnter()) break;
+      report.grades[category][slot] = result.text;
     }
   }
   return Typing::Finished;
 }
 
 void ReportEntry::typeAdditionalComment(StudentReport& report) {
-  std::string result = editTextField(console_, ADDITIONAL_COMMENT_ROW, ADDITIONAL_COMMENT_COLUMN,
-                                     ADDITIONAL_COMMENT_LENGTH);
+  const FieldResult result = editTextField(console_, ADDITIONAL_COMMENT_ROW,
+                                           ADDITIONAL_COMMENT_COLUMN, ADDITIONAL_COMMENT_LENGTH);
   console_.hideCursor();
-  report.additionalComment1 = isFieldCode(result) ? "" : result;
+  report.additionalComment1 = result.text;
 }
 
 bool ReportEntry::confirmData() {
-  for (;;) {
-    writeAt(console_, 24, 25, colours::NORMAL, "Is this data correct (Y/N)                     ");
-    Key key = readKeyAt(console_, 24, 52);
-    if (isLetter(key, 'Y')) return true;
-    if (isLetter(key, 'N')) return false;
-    console_.beep();
-  }
+  const YesNoQuestion question{.text = "Is this data correct (Y/N)                     ",
+                               .row = 24,
+                               .textColumn = 25,
+                               .colour = colours::NORMAL,
+                               .answerColumn = 52};
+  return askYesNo(console_, question) == YesNoAnswer::Yes;
 }
 
 }  // namespace
 
 ScreenId ReportEntryScreen(Program& program) {
   ReportEntry entry(program);
-  if (program.state.printControl.quickReportMode == 1) return entry.runQuickReport();
+  if (reportWork(program).quickReport) return entry.runQuickReport();
   return entry.runSet();
 }
 

@@ -1,6 +1,6 @@
 #include "setup/setup_menu.h"
 
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -20,7 +20,7 @@ const Menu SETUP_MENU{"Initial Set Up Procedure",
 
 }  // namespace
 
-ScreenId SetupMenu(Program& program) {
+ScreenId SetupMenuScreen(Program& program) {
   drawMenu(program.console, program.state, SETUP_MENU);
   const ScreenId next = chooseMenuItem(program.console, SETUP_MENU);
   // The edit screens change only the record in memory; leaving writes it all.

@@ -1,5 +1,5 @@
-// What every screen is given: the console, the data files, the printer and
-// the program state. Each screen is a function that draws, reads keys and
+// What every screen is given: the console, the data files, the printer, the
+// shelf of files outside the data folder and the program state. Each screen is a function that draws, reads keys and
 // returns the screen that comes next; one loop runs them, so no chain of
 // calls grows however long the program runs.
 #pragma once
@@ -7,11 +7,13 @@
 #include <array>
 #include <initializer_list>
 
+#include "print_destinations/printer.h"
 #include "shell/console/console.h"
-#include "printers/printer.h"
 #include "shell/screen_id.h"
 #include "shell/state.h"
+#include "shell/work_shelf.h"
 #include "storage/data_files.h"
+#include "storage/file_shelf.h"
 
 namespace mrv {
 
@@ -19,7 +21,9 @@ struct Program {
   Console& console;
   DataFiles& files;
   Printer& printer;
+  FileShelf& shelf;
   ProgramState state;
+  WorkShelf work;
 };
 
 using ScreenFunction = ScreenId (*)(Program&);

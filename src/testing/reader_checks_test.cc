@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "classes/class_files.h"
-#include "reports/report_files.h"
-#include "setup/settings_file.h"
+#include "records/class_files.h"
+#include "records/report_files.h"
+#include "records/settings_file.h"
 #include "testing/memory_disk.h"
 
 namespace mrv {
@@ -49,13 +49,13 @@ TEST(FuzzSeeds, EverySeedIsARealFileThatLoadsAndKeepsTheRules) {
       {"class_loader", checkClassLoader,
        [](DataFiles& files) {
          ClassRecord record;
-         loadClassFile(files, "1", record);
+         loadClassFile(files, ClassSlot::of(1), record);
        }},
       {"report_loader", checkReportLoader,
        [](DataFiles& files) {
-         if (probeReportSlot(files, "1", "1") == FREE_MARKER) return;
-         ProgramState state;
-         loadReportSet(files, "1", "1", state);
+         if (probeReportSlot(files, ClassSlot::of(1), SetSlot::of(1)) == FREE_MARKER) return;
+         OpenRecords state;
+         loadReportSet(files, ClassSlot::of(1), SetSlot::of(1), state);
        }},
       {"record_reader", checkRecordReader, nullptr},
   };

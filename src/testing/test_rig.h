@@ -9,7 +9,9 @@
 #include "shell/program.h"
 #include "storage/data_files.h"
 #include "testing/capture_printer.h"
+#include "testing/fake_shelf.h"
 #include "testing/memory_disk.h"
+#include "testing/records_rig.h"
 #include "testing/scripted_terminal.h"
 
 namespace mrv {
@@ -47,12 +49,10 @@ struct TestRig {
   DataFiles files{disk, trap};
   CapturePrinter printerPort;
   Printer printer{printerPort, trap};
-  Program program{console, files, printer, {}};
+  FakeShelf shelf;
+  Program program{console, files, printer, shelf, {}, {}};
   int exitStatus = 0;
   std::string stopMessage;
 };
-
-// The bytes of a data file holding these records.
-std::string fileOf(const std::vector<std::string>& lines);
 
 }  // namespace mrv

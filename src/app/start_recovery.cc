@@ -1,0 +1,33 @@
+#include "app/start_recovery.h"
+
+#include "deletion/erasing.h"
+#include "exchange/archive_commands.h"
+#include "storage/data_archive.h"
+#include "storage/disk.h"
+#include "storage/file_names.h"
+
+namespace mrv {
+
+std::string DataFolderWriter::begin(const std::string& folder, std::string* notice) {
+  if (std::string refusal = lock_.take(folder); !refusal.empty()) return refusal;
+  // Only a writer holding the lock makes these, so none of them is another
+  // copy's work in progress.
+  DirectoryDisk disk(folder);
+  disk.removeStaleAsideFiles(dataFileNames());
+  removeUnfinishedArchives(disk);
+  *notice = finishUnfinishedRestore(folder);
+  return "";
+}
+
+// Its archive was made before the marker was written, so only the erasing
+// is left to do.
+ScreenId FinishInterruptedErasingScreen(Program& program) {
+  if (!program.files.disk().exists(ERASING_MARKER)) return ScreenId::Title;
+  program.console.clearScreen();
+  showDeletingNotice(program.console);
+  eraseClassesAndReports(program);
+  program.state.startNotice = ERASING_FINISHED_NOTICE;
+  return ScreenId::Title;
+}
+
+}  // namespace mrv
