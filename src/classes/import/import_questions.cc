@@ -101,7 +101,7 @@ void showResult(Console& console, const std::vector<std::string>& lines) {
 }
 
 EncodingAnswer askEncoding(Console& console, const ProgramState& state,
-                           const std::string& fileName, const std::string& bytes) {
+                           const std::string& bytes) {
   std::string names[std::size(OFFERED_ENCODINGS)];
   bool anyReadable = false;
   for (size_t i = 0; i < std::size(OFFERED_ENCODINGS); ++i) {
@@ -115,8 +115,7 @@ EncodingAnswer askEncoding(Console& console, const ProgramState& state,
                   {{"9", "Return to the list", ScreenId::ClassImport}},
                   std::nullopt};
   drawMenu(console, state, menu);
-  writeAt(console, 10, 20, colours::NORMAL,
-          cutToWidth(screenText(fileName) + " is not UTF-8. Its names read each way:", 60));
+  writeAt(console, 10, 20, colours::NORMAL, "It is not UTF-8. Its names read each way:");
   for (size_t i = 0; i < std::size(OFFERED_ENCODINGS); ++i) {
     const OfferedEncoding& offered = OFFERED_ENCODINGS[i];
     writeAt(console, ENCODING_ROWS[i], 23, colours::VALUE, std::string(offered.number) + ". ");

@@ -45,7 +45,7 @@ struct EncodingAnswer {
   const OfferedEncoding* chosen = nullptr;
 };
 EncodingAnswer askEncoding(Console& console, const ProgramState& state,
-                           const std::string& fileName, const std::string& bytes);
+                           const std::string& bytes);
 
 // On rows 23 to 25: why the class name cannot be taken, and a field that
 // starts with `shown` (code page 437). The name typed, in UTF-8; nullopt for

@@ -45,7 +45,7 @@ std::optional<std::string> listBytes(Program& program, const ShelfFile& file,
                                      ImportChoice& choice, std::string& readAs) {
   std::string bytes = program.shelf.read(file.path);
   if (isUnicodeText(bytes)) return bytes;
-  const EncodingAnswer answer = askEncoding(program.console, program.state, file.name, bytes);
+  const EncodingAnswer answer = askEncoding(program.console, program.state, bytes);
   if (!answer.asked) return bytes;
   drawList();
   if (!answer.chosen) return std::nullopt;

@@ -162,7 +162,7 @@ TEST(ClassImportScreen, AsksWhichEncodingAListThatIsNotUnicodeIsIn) {
   EXPECT_EQ(rig.text(7, 20, 19), "Import a Class List");
   EXPECT_EQ(rowOf(rig, 9), std::string(19, ' ') + "Which character set was this list saved in?");
   EXPECT_EQ(rowOf(rig, 10),
-            std::string(19, ' ') + "pl1250.csv is not UTF-8. Its names read each way:");
+            std::string(19, ' ') + "It is not UTF-8. Its names read each way:");
   EXPECT_EQ(rowOf(rig, 11), std::string(22, ' ') + "1. Western Europe (Windows-1252)");
   EXPECT_EQ(rig.colourAt(11, 23), 15);
   EXPECT_EQ(rig.colourAt(11, 26), 7);
