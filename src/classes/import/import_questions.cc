@@ -56,8 +56,8 @@ void blankRow(Console& console, int row) {
   writeAt(console, row, 1, colours::NORMAL, std::string(ROW_WIDTH, ' '));
 }
 
-// The list's names read in the encoding, joined as the screen shows them, or
-// why they cannot be; nullopt in `readable` for the second.
+// The list's names read in the encoding, joined as the screen shows them;
+// or, with `readable` false, why they cannot be read so.
 std::string namesReadAs(const std::string& bytes, const OfferedEncoding& encoding,
                         bool* readable) {
   std::string joined;
