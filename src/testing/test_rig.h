@@ -9,6 +9,7 @@
 #include "shell/program.h"
 #include "storage/data_files.h"
 #include "testing/capture_printer.h"
+#include "testing/fake_printer_switch.h"
 #include "testing/fake_shelf.h"
 #include "testing/memory_disk.h"
 #include "testing/records_rig.h"
@@ -50,7 +51,8 @@ struct TestRig {
   CapturePrinter printerPort;
   Printer printer{printerPort, trap};
   FakeShelf shelf;
-  Program program{console, files, printer, shelf, {}, {}};
+  FakePrinterSwitch printerSwitch;
+  Program program{console, files, printer, shelf, printerSwitch, {}, {}};
   int exitStatus = 0;
   std::string stopMessage;
 };
