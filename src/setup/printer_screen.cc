@@ -53,6 +53,13 @@ std::string fittedLine(const std::string& before, const std::string& words) {
          line.substr(line.size() - (ROW_WIDTH - before.size() - 3));
 }
 
+// "No print queues: REASON", its start kept whole.
+std::string problemLine(const std::string& problem) {
+  const std::string::size_type colon = problem.find(": ");
+  if (colon == std::string::npos || colon > 40) return fittedLine("", problem);
+  return fittedLine(inCp437(problem.substr(0, colon + 2)), problem.substr(colon + 2));
+}
+
 Menu printerMenu(const PrinterOffer& offer) {
   Menu menu{"Printer", "", {}, ScreenId::SetupMenu};
   if (offer.pdfOffered) menu.items.push_back({PDF_KEY, "PDF files in a folder"});
@@ -79,7 +86,7 @@ void drawPrinterScreen(Program& program, const PrinterOffer& offer, const Menu& 
   if (offer.chosenForThisRun)
     writeAt(console, 10, 20, colours::NORMAL,
             "--printer wins for this run; a choice is kept for next start");
-  if (!offer.problem.empty()) writeAt(console, 20, 1, colours::NORMAL, fittedLine("", offer.problem));
+  if (!offer.problem.empty()) writeAt(console, 20, 1, colours::NORMAL, problemLine(offer.problem));
   console.setColour(colours::NORMAL);
 }
 
