@@ -86,11 +86,14 @@ PrinterSwitch::Outcome KeptPrinterSwitch::choose(const PrintDestination& destina
     }
   }
   // The text file is where pages go when nothing is set. A file for each
-  // student belongs to PDF files alone, and would stop the next start.
+  // student belongs to PDF files alone: "pdf-per-student = yes" without
+  // them would stop the next start, so it goes with them.
   const bool isDefault = outcome.chosen == textFileIn(start_.dataFolder);
   std::vector<Setting> settings{
       {"printer", isDefault ? std::nullopt : std::optional<std::string>(outcome.chosen.text())}};
-  if (outcome.chosen.kind != PrintDestination::Kind::PdfFolder)
+  if (outcome.chosen.kind != PrintDestination::Kind::PdfFolder &&
+      readConfigFile(start_.configPath, ConfigKeys::All, start_.home).config.pdfPerStudent ==
+          true)
     settings.push_back({"pdf-per-student", std::nullopt});
   outcome.problem = keepSettings(start_.configPath, settings);
   outcome.kept = outcome.problem.empty();
