@@ -49,7 +49,8 @@ wait_for "Pages go to: the text file printout.txt"
 wait_for "1. PDF files in a folder"
 wait_for "2. The text file printout.txt in the data folder"
 tmux_ send-keys -t t 1
-wait_for "Folder for PDF files: ~/Documents/Merivane"
+wait_for "Folder for PDF files (Enter keeps it, Escape goes back):"
+wait_for "[~/Documents/Merivane"
 tmux_ send-keys -t t Enter
 wait_for_row25 "Pages now go to PDF files in ~/Documents/Merivane"
 [ "$(grep -c '^printer = ' "$config")" = 1 ] || fail "no printer line: $(cat "$config")"

@@ -36,10 +36,10 @@ void drawCurrentCategories(Console& console, const ClassRecord& record) {
 bool enterWeight(Console& console, int row, float* weight) {
   for (;;) {
     writeAt(console, row, 21, colours::TITLE, "Weight  [   ]");
-    std::string typed = editDigitField(console, row, 30, 3);
+    const FieldResult typed = editDigitField(console, row, 30, 3);
     console.hideCursor();
-    if (typed == FIELD_ESCAPE) return false;
-    float value = fieldValue(typed);
+    if (typed.isEscape()) return false;
+    float value = typed.value();
     if (value >= 1 && value <= MAX_WEIGHT) {
       *weight = value;
       return true;
@@ -56,11 +56,11 @@ bool enterCategories(Console& console, CategoryEntry& entry) {
     writeAt(console, row, 10, colours::TITLE,
             "Grade Category" + screenNumber(static_cast<float>(p)) + "  [" +
                 std::string(10, ' ') + "]");
-    std::string typed = editTextField(console, row, 30, 10);
+    const FieldResult typed = editTextField(console, row, 30, 10);
     console.hideCursor();
-    if (typed == FIELD_ESCAPE) return false;
-    if (typed == FIELD_RETURN) return true;
-    entry.name[p] = typed;
+    if (typed.isEscape()) return false;
+    if (typed.isEnter()) return true;
+    entry.name[p] = typed.text;
     if (!enterWeight(console, row + 1, &entry.weight[p])) return false;
   }
   return true;
@@ -82,26 +82,19 @@ void refuseWeights(Console& console) {
 }
 
 bool confirmed(Console& console) {
-  for (;;) {
-    writeAt(console, 18, 10, "Is this information correct (Y/N) ?             ");
-    Key key = readKeyAt(console, 18, 48);
-    if (isLetter(key, 'Y')) {
-      console.write("Y");
-      return true;
-    }
-    if (isLetter(key, 'N')) {
-      console.write("N");
-      return false;
-    }
-    console.beep();
-  }
+  const YesNoQuestion question{.text = "Is this information correct (Y/N) ?             ",
+                               .row = 18,
+                               .textColumn = 10,
+                               .answerColumn = 48,
+                               .echoAnswer = true};
+  return askYesNo(console, question) == YesNoAnswer::Yes;
 }
 
 }  // namespace
 
 // All three categories are replaced at once, and only on a confirmed entry;
 // ESC in any field leaves the class as it was.
-ScreenId GradeCategories(Program& program) {
+ScreenId GradeCategoriesScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   drawCurrentCategories(console, record);

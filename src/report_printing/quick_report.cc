@@ -19,7 +19,7 @@ ScreenId leaveQuickReport(Program& program) {
 
 // The page shows today's date and the current settings; the class, its
 // categories and weights stay those of the loaded set.
-ScreenId startQuickReport(Program& program) {
+ScreenId StartQuickReportScreen(Program& program) {
   Console& console = program.console;
   ProgramState& state = program.state;
   state.reportSet.students[0] = StudentReport{};
@@ -30,15 +30,15 @@ ScreenId startQuickReport(Program& program) {
   writeAt(console, 10, 20, colours::NORMAL, "Quick Report for " + state.classRecord.className);
   writeAt(console, 14, 20, "Enter Student Name");
   writeAt(console, 15, 20, "[" + std::string(25, ' ') + "]");
-  const std::string name = editTextField(console, 15, 21, 25);
+  const FieldResult name = editTextField(console, 15, 21, 25);
   console.hideCursor();
-  if (isFieldCode(name)) return leaveQuickReport(program);
-  state.classRecord.studentName[0] = name;
+  if (!name.isTyped()) return leaveQuickReport(program);
+  state.classRecord.studentName[0] = name.text;
   reportWork(program).currentStudent = 0;
   return ScreenId::ReportEntry;
 }
 
-ScreenId printQuickReport(Program& program) {
+ScreenId PrintQuickReportScreen(Program& program) {
   if (askPrinterReady(program.console) == keys::ESCAPE) return leaveQuickReport(program);
   program.console.refresh();
   printStudentReport(program, 0);

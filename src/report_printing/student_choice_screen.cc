@@ -53,11 +53,11 @@ ScreenId StudentNumberScreen(Program& program) {
   for (;;) {
     writeAt(console, 20, 20, colours::NORMAL, "Select a student #  [  ] ");
     writeAt(console, 21, 20, "When printing use F10 to cancel");
-    const std::string result = editDigitField(console, 20, 41, 2);
+    const FieldResult result = editDigitField(console, 20, 41, 2);
     console.hideCursor();
-    if (result == FIELD_RETURN) return ScreenId::PrintMenu;
-    if (result == FIELD_ESCAPE) return ScreenId::PrintClass;
-    const int student = static_cast<int>(fieldValue(result));
+    if (result.isEnter()) return ScreenId::PrintMenu;
+    if (result.isEscape()) return ScreenId::PrintClass;
+    const int student = static_cast<int>(result.value());
     if (student < 1 || student > state.classRecord.studentCount) {
       console.beep();
       continue;
@@ -76,15 +76,15 @@ ScreenId StudentNumberScreen(Program& program) {
   }
 }
 
-ScreenId PrintAnotherPrompt(Program& program) {
+ScreenId PrintAnotherScreen(Program& program) {
   Console& console = program.console;
-  for (;;) {
-    writeAt(console, 22, 20, colours::NORMAL, "Print another (Y/N) ?            ");
-    const Key key = readKeyAt(console, 22, 44);
-    if (isLetter(key, 'N')) return ScreenId::PrintMenu;
-    if (isLetter(key, 'Y')) return ScreenId::StudentNumber;
-    console.beep();
-  }
+  const YesNoQuestion question{.text = "Print another (Y/N) ?            ",
+                               .row = 22,
+                               .textColumn = 20,
+                               .colour = colours::NORMAL,
+                               .answerColumn = 44};
+  if (askYesNo(console, question) == YesNoAnswer::Yes) return ScreenId::StudentNumber;
+  return ScreenId::PrintMenu;
 }
 
 }  // namespace mrv

@@ -11,15 +11,13 @@ namespace {
 
 const std::string REPORT_PROMPT = "Select a report to complete              ";
 
+const ReportDateList SETS_TO_CONTINUE{"Create Reports : ", "Continue with previous set of reports",
+                                      "Report Status/Dates"};
+
 void drawReportDates(Program& program) {
-  Console& console = program.console;
-  console.clearScreen();
-  drawHeader(console, program.state);
-  writeAt(console, 7, 20, colours::TITLE, "Create Reports : ");
-  writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
-  writeAt(console, 9, 20, colours::VALUE, "Continue with previous set of reports");
-  writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
-  drawSlotList(console, probeReportSlots(program.files, reportWork(program).classSlot));
+  drawReportDateList(program.console, program.state, SETS_TO_CONTINUE,
+                     program.state.classRecord.className,
+                     probeReportSlots(program.files, reportWork(program).classSlot));
 }
 
 // The first student not yet handled. A set in which every student has been

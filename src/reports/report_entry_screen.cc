@@ -145,18 +145,14 @@ StatusAnswer ReportEntry::readStatus(int i) {
 }
 
 bool ReportEntry::confirmCancel() {
-  for (;;) {
-    writeAt(console_, 25, 10, colours::NORMAL, "Do you want to cancel this set of reports (Y/N) ?  ");
-    console_.showCursor();
-    Key key = console_.readKey();
-    console_.hideCursor();
-    if (isLetter(key, 'Y')) return true;
-    if (isLetter(key, 'N')) {
-      writeAt(console_, 25, 10, std::string(60, ' '));
-      return false;
-    }
-    console_.beep();
-  }
+  const YesNoQuestion question{.text = "Do you want to cancel this set of reports (Y/N) ?  ",
+                               .row = 25,
+                               .textColumn = 10,
+                               .colour = colours::NORMAL,
+                               .answerColumn = 61};
+  if (askYesNo(console_, question) == YesNoAnswer::Yes) return true;
+  writeAt(console_, 25, 10, std::string(60, ' '));
+  return false;
 }
 
 // Escape anywhere goes straight to the confirmation.
@@ -178,10 +174,11 @@ Typing ReportEntry::selectComments(StudentReport& report) {
     for (int field = 1; field <= COMMENT_FIELDS_PER_GROUP; ++field) {
       int column = commentFieldColumn(field);
       for (;;) {
-        std::string result = editDigitField(console_, COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
+        const FieldResult result =
+            editDigitField(console_, COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
         console_.hideCursor();
-        if (result == FIELD_ESCAPE) return Typing::Escaped;
-        int n = static_cast<int>(fieldValue(result));
+        if (result.isEscape()) return Typing::Escaped;
+        int n = static_cast<int>(result.value());
         if (n < 1) return Typing::Finished;
         if (n > MAX_COMMENTS) {
           beepAndBlank(COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
@@ -204,36 +201,35 @@ Typing ReportEntry::typeGrades(StudentReport& report) {
     int row = gradeRow(category);
     for (int slot = 1; slot <= MAX_GRADES; ++slot) {
       labelGradeSlot(console_, category, slot);
-      std::string result;
+      FieldResult result;
       for (;;) {
         result = editDigitField(console_, row, gradeFieldColumn(slot), GRADE_LENGTH);
         console_.hideCursor();
-        if (isFieldCode(result) || fieldValue(result) <= MAX_GRADE_VALUE) break;
+        if (!result.isTyped() || result.value() <= MAX_GRADE_VALUE) break;
         beepAndBlank(row, gradeFieldColumn(slot), GRADE_LENGTH);
       }
-      if (result == FIELD_ESCAPE) return Typing::Escaped;
-      if (result == FIELD_RETURN) break;
-      report.grades[category][slot] = result;
+      if (result.isEscape()) return Typing::Escaped;
+      if (result.isEnter()) break;
+      report.grades[category][slot] = result.text;
     }
   }
   return Typing::Finished;
 }
 
 void ReportEntry::typeAdditionalComment(StudentReport& report) {
-  std::string result = editTextField(console_, ADDITIONAL_COMMENT_ROW, ADDITIONAL_COMMENT_COLUMN,
-                                     ADDITIONAL_COMMENT_LENGTH);
+  const FieldResult result = editTextField(console_, ADDITIONAL_COMMENT_ROW,
+                                           ADDITIONAL_COMMENT_COLUMN, ADDITIONAL_COMMENT_LENGTH);
   console_.hideCursor();
-  report.additionalComment1 = isFieldCode(result) ? "" : result;
+  report.additionalComment1 = result.text;
 }
 
 bool ReportEntry::confirmData() {
-  for (;;) {
-    writeAt(console_, 24, 25, colours::NORMAL, "Is this data correct (Y/N)                     ");
-    Key key = readKeyAt(console_, 24, 52);
-    if (isLetter(key, 'Y')) return true;
-    if (isLetter(key, 'N')) return false;
-    console_.beep();
-  }
+  const YesNoQuestion question{.text = "Is this data correct (Y/N)                     ",
+                               .row = 24,
+                               .textColumn = 25,
+                               .colour = colours::NORMAL,
+                               .answerColumn = 52};
+  return askYesNo(console_, question) == YesNoAnswer::Yes;
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int ROW_WIDTH = 80;
 constexpr int MOST_QUEUES = 6;  // rows 13 to 18
-constexpr int FOLDER_FIELD_COLUMN = 13;
-constexpr int FOLDER_FIELD_LENGTH = 66;  // up to the "]" in column 79
+constexpr int FOLDER_FIELD_COLUMN = 2;
+constexpr int FOLDER_FIELD_LENGTH = 77;  // up to the "]" in column 79
 
 const std::string PDF_KEY = "1";
 const std::string TEXT_FILE_KEY = "2";
@@ -90,24 +90,23 @@ void drawPrinterScreen(Program& program, const PrinterOffer& offer, const Menu& 
   console.setColour(colours::NORMAL);
 }
 
-// Asks for the folder of the PDF files below the choice: Enter keeps the
-// one shown. Empty for Escape.
+// Asks for the folder of the PDF files below the choice, in a field that
+// starts with the folder offered: Enter keeps it (whole, though the field
+// shows it from "~" or cut to fit), a key typed replaces it. Empty for
+// Escape.
 std::string askPdfFolder(Console& console, const std::string& offered) {
-  const std::string label = "Folder for PDF files: ";
-  writeAt(console, 23, 1, colours::NORMAL, label);
-  console.setColour(colours::VALUE);
-  console.write(shownPlace(offered, ROW_WIDTH - label.size(), noticeHome()));
-  const std::string changeLabel = "Change to :[";
-  writeAt(console, 24, 1, colours::NORMAL,
-          changeLabel + std::string(FOLDER_FIELD_LENGTH, ' ') + "]");
-  const std::string typed = editTextField(console, 24, FOLDER_FIELD_COLUMN, FOLDER_FIELD_LENGTH);
+  writeAt(console, 23, 1, colours::NORMAL, "Folder for PDF files (Enter keeps it, Escape goes back):");
+  writeAt(console, 24, 1, colours::NORMAL, "[" + std::string(FOLDER_FIELD_LENGTH, ' ') + "]");
+  const std::string shown = shownPlace(offered, FOLDER_FIELD_LENGTH, noticeHome());
+  const FieldResult typed =
+      editTextField(console, 24, FOLDER_FIELD_COLUMN, FOLDER_FIELD_LENGTH, shown);
   console.hideCursor();
   writeAt(console, 23, 1, colours::NORMAL, std::string(ROW_WIDTH, ' '));
   writeAt(console, 24, 1, colours::NORMAL, std::string(ROW_WIDTH, ' '));
-  if (typed == FIELD_ESCAPE) return "";
-  if (typed == FIELD_RETURN) return offered;
-  const std::string folder = trimmed(typed);
-  return folder.empty() ? offered : cp437ToUtf8(folder);
+  if (typed.isEscape()) return "";
+  const std::string folder = trimmed(typed.text);
+  if (typed.isEnter() || folder.empty() || typed.text == shown) return offered;
+  return cp437ToUtf8(folder);
 }
 
 // What row 25 says after a choice.

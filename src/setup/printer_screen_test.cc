@@ -134,22 +134,42 @@ TEST(PrinterScreen, EachChoiceIsHandedOnAndNoticedOnTheSetUpMenu) {
   }
 }
 
-TEST(PrinterScreen, TheFolderFieldShowsTheFolderOffered) {
+TEST(PrinterScreen, TheFolderFieldStartsWithTheFolderOffered) {
   PrinterRig rig;
-  rig.printerSwitch.offered.pdfFolder = "/school/" + std::string(70, 'x') + "/Merivane";
-  rig.type("1ab");
+  rig.type("1");
   rig.run(ScreenId::Printer);
-  // A folder too long for the row gives up its start.
-  const std::string shown = rig.shown(23);
-  EXPECT_EQ(shown.size(), 80u);
-  EXPECT_EQ(shown.substr(0, 25), "Folder for PDF files: ...");
-  EXPECT_EQ(shown.substr(shown.size() - 9), "/Merivane");
-  EXPECT_EQ(rig.colourAt(23, 1), 7);
-  EXPECT_EQ(rig.colourAt(23, 23), 15);
-  EXPECT_EQ(rig.row(24), "Change to :[ab" + std::string(64, ' ') + "] ");
-  EXPECT_EQ(rig.colourAt(24, 13), 14);
-  EXPECT_EQ(rig.screen().cursorColumn, 15);
+  EXPECT_EQ(rig.shown(23), "Folder for PDF files (Enter keeps it, Escape goes back):");
+  EXPECT_EQ(rig.row(24), "[/school/Documents/Merivane" + std::string(51, ' ') + "] ");
+  EXPECT_EQ(rig.colourAt(24, 1), 7);
+  EXPECT_EQ(rig.colourAt(24, 2), 14);
+  EXPECT_EQ(rig.colourAt(24, 79), 7);
+  EXPECT_EQ(rig.screen().cursorRow, 24);
+  EXPECT_EQ(rig.screen().cursorColumn, 28);
   EXPECT_TRUE(rig.printerSwitch.chosen.empty());
+}
+
+// A folder too long for the field shows its end, and Enter still keeps it
+// whole; the first key typed replaces it.
+TEST(PrinterScreen, ALongFolderIsShownCutAndKeptWhole) {
+  const std::string longFolder = "/school/" + std::string(80, 'x') + "/Merivane";
+  for (const auto& [keys, chosen] : std::vector<std::pair<std::string, std::string>>{
+           {"1\r", longFolder}, {"1/srv/pdf\r", "/srv/pdf"}, {"1\b/srv/pdf\r", "/srv/pdf"}}) {
+    SCOPED_TRACE(keys);
+    PrinterRig rig;
+    rig.printerSwitch.offered.pdfFolder = longFolder;
+    rig.type(keys.substr(0, 1));
+    rig.run(ScreenId::Printer);
+    const std::string field = rig.text(24, 2, 77);
+    EXPECT_EQ(field.substr(0, 3), "...");
+    EXPECT_EQ(field.substr(field.size() - 9), "/Merivane");
+
+    PrinterRig choosing;
+    choosing.printerSwitch.offered.pdfFolder = longFolder;
+    choosing.type(keys);
+    choosing.run(ScreenId::Printer);
+    ASSERT_EQ(choosing.printerSwitch.chosen.size(), 1u);
+    EXPECT_EQ(choosing.printerSwitch.chosen[0].place, chosen);
+  }
 }
 
 TEST(PrinterScreen, EscapeEnterAndNineChooseNothing) {

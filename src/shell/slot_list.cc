@@ -14,6 +14,17 @@ void drawSlotList(Console& console, const std::vector<std::string>& texts) {
   writeAt(console, 19, 27, colours::NORMAL, "Return to previous menu");
 }
 
+void drawReportDateList(Console& console, const ProgramState& state, const ReportDateList& list,
+                        const std::string& className, const std::vector<std::string>& firstFields) {
+  console.clearScreen();
+  drawHeader(console, state);
+  writeAt(console, 7, 20, colours::TITLE, list.title);
+  writeAt(console, 7, 20 + static_cast<int>(list.title.size()), colours::VALUE, className);
+  writeAt(console, 9, 20, colours::VALUE, list.purpose);
+  writeAt(console, 10, 20, colours::VALUE, list.heading);
+  drawSlotList(console, firstFields);
+}
+
 Key readSlotKey(Console& console, const std::string& prompt, int cursorColumn) {
   writeAt(console, 22, 25, colours::NORMAL, prompt);
   return readKeyAt(console, 22, cursorColumn);
