@@ -86,7 +86,12 @@ void drawPrinterScreen(Program& program, const PrinterOffer& offer, const Menu& 
   if (offer.chosenForThisRun)
     writeAt(console, 10, 20, colours::NORMAL,
             "--printer wins for this run; a choice is kept for next start");
-  if (!offer.problem.empty()) writeAt(console, 20, 1, colours::NORMAL, problemLine(offer.problem));
+  const int unlisted = static_cast<int>(offer.queues.size()) - MOST_QUEUES;
+  if (!offer.problem.empty())
+    writeAt(console, 20, 1, colours::NORMAL, problemLine(offer.problem));
+  else if (unlisted > 0)
+    writeAt(console, 20, 20, colours::NORMAL,
+            std::to_string(unlisted) + " more print queues: --printer lp:QUEUE");
   console.setColour(colours::NORMAL);
 }
 

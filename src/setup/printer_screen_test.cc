@@ -99,6 +99,21 @@ TEST(PrinterScreen, WhatIsNotOfferedIsSaidAndItsKeysRefused) {
   }
 }
 
+TEST(PrinterScreen, SixQueuesAreListedAndTheRestCounted) {
+  const std::vector<std::string> queues = {"q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8"};
+  PrinterRig rig;
+  rig.printerSwitch.offered.queues = queues;
+  rig.run(ScreenId::Printer);
+  EXPECT_EQ(rig.shown(18), std::string(22, ' ') + "8. Print queue q6");
+  EXPECT_EQ(rig.shown(20), std::string(19, ' ') + "2 more print queues: --printer lp:QUEUE");
+  PrinterRig choosing;
+  choosing.printerSwitch.offered.queues = queues;
+  choosing.type("8");
+  choosing.run(ScreenId::Printer);
+  ASSERT_EQ(choosing.printerSwitch.chosen.size(), 1u);
+  EXPECT_EQ(choosing.printerSwitch.chosen[0], (PrintDestination{Kind::Queue, "q6"}));
+}
+
 TEST(PrinterScreen, EachChoiceIsHandedOnAndNoticedOnTheSetUpMenu) {
   struct Case {
     std::string keys;
