@@ -141,7 +141,6 @@ to_class_run
 tmux_ send-keys -t t " "
 wait_for "$printer_message"
 tmux_ send-keys -t t "k"
-sleep 0.3
 wait_for "$printer_message"
 tmux_ send-keys -t t Escape
 wait_for "Print All Class Reports"

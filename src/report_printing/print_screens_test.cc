@@ -277,10 +277,12 @@ TEST(WholeClassRun, PrinterFaultWaitsForAKeyAndGoesOn) {
   faulty.toReportMenu();
   faulty.rig.type("2 k");
   CapturePrinter& port = faulty.rig.printerPort;
+  const std::string secondPage = "STUDENT :  Student 2\n";
+  port.failWhereSent(secondPage, errors::OUT_OF_PAPER);
   std::string shownDuringFault;
   port.afterSend = [&] {
-    if (port.sends == 70) port.failNextSends(errors::OUT_OF_PAPER);
-    if (port.sends == 71) shownDuringFault = faulty.rig.terminal.lastShown().rowText(25);
+    // The step that failed, just sent again after the key.
+    if (port.output.ends_with(secondPage)) shownDuringFault = faulty.rig.terminal.lastShown().rowText(25);
   };
   faulty.run();
   EXPECT_EQ(shownDuringFault.substr(0, PRINTER_MESSAGE.size()), PRINTER_MESSAGE);
@@ -309,10 +311,10 @@ TEST(GivingUp, EscapeAtAPrinterFaultGoesBackToWhereTheRunStarted) {
     p.toReportMenu();
     p.rig.type(c.keys + "\x1b");
     CapturePrinter& port = p.rig.printerPort;
-    if (c.atTheJob) port.failNextJobs(errors::DEVICE_UNAVAILABLE);
-    port.afterSend = [&] {
-      if (!c.atTheJob && port.sends == 20) port.failNextSends(errors::DEVICE_FAULT, 5);
-    };
+    if (c.atTheJob)
+      port.failNextJobs(errors::DEVICE_UNAVAILABLE);
+    else
+      port.failWhereSent("COMMENTS FOR PROGRESS REPORT", errors::DEVICE_FAULT, 5);
     p.run();
     const std::string where = c.keys + (c.atTheJob ? " at the job" : " at a line");
     const bool quick = c.shown == "Report Dates";
@@ -321,7 +323,7 @@ TEST(GivingUp, EscapeAtAPrinterFaultGoesBackToWhereTheRunStarted) {
     EXPECT_EQ(port.abandoned, 1) << where;
     EXPECT_TRUE(port.jobTitles.empty()) << where;
     if (!c.atTheJob) {
-      EXPECT_EQ(port.sends, 20) << where;
+      EXPECT_EQ(port.outputAtFault, port.output) << where;  // nothing more after the fault
     }
     EXPECT_FALSE(reportWork(p.rig.program).quickReport) << where;
     p.rig.terminal.pressWhilePrinting(keys::F10);

@@ -52,7 +52,9 @@ struct TestRig {
   Printer printer{printerPort, trap};
   FakeShelf shelf;
   FakePrinterSwitch printerSwitch;
-  Program program{console, files, printer, shelf, printerSwitch, {}, {}};
+  // The title screen offers this day; tests type the date they need.
+  static CalendarDay fixedToday() { return {1994, 1, 5}; }
+  Program program{console, files, printer, shelf, printerSwitch, {}, {}, fixedToday};
   int exitStatus = 0;
   std::string stopMessage;
 };
