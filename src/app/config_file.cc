@@ -1,10 +1,14 @@
 #include "app/config_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "app/command_line.h"
+#include "storage/fault.h"
+#include "storage/shown_text.h"
 #include "storage/letter_case.h"
 #include "storage/trimmed.h"
 
@@ -91,8 +95,10 @@ ConfigReading parseConfigFile(const std::string& text, ConfigKeys keys, const st
   return reading;
 }
 
+// The key, the value and the path are the user's text, shown without the
+// control bytes that a terminal would act on.
 std::string configFaultMessage(const std::string& path, const std::string& fault) {
-  return "merivane: " + path + (fault.starts_with("line ") ? ", " : ": ") + fault;
+  return "merivane: " + shownText(path + (fault.starts_with("line ") ? ", " : ": ") + fault);
 }
 
 Merge mergeConfigFile(const ConfigFile& config, CommandLine& line, std::string* fault) {
@@ -115,21 +121,58 @@ Merge mergeConfigFile(const ConfigFile& config, CommandLine& line, std::string* 
   return Merge::WrongConfigFile;
 }
 
+namespace {
+
+// The folder on the way to `path` that cannot be searched, which is the
+// real reason a file below it cannot be opened; `path` itself when each
+// can be.
+std::string unsearchableFolderOf(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (access(folder.c_str(), X_OK) != 0) return folder;
+  }
+  return path;
+}
+
+std::string openFault(int errnoValue, const std::string& path) {
+  return faultWords(errnoValue, errnoValue == EACCES ? unsearchableFolderOf(path) : path);
+}
+
+}  // namespace
+
+// Read as a class list is: opened without blocking, so that a FIFO cannot
+// hang every start, and only a plain file, of a bounded size.
 ConfigReading readConfigFile(const std::string& path, ConfigKeys keys, const std::string& home) {
   // Far more than any config needs; a larger file is no config file.
-  constexpr std::uintmax_t LARGEST = 64 * 1024;
-  std::error_code error;
+  constexpr std::size_t LARGEST = 64 * 1024;
   ConfigReading reading;
-  if (!std::filesystem::exists(path, error) && !error) return reading;
-  std::ifstream in(path, std::ios::binary);
-  const bool plain = std::filesystem::is_regular_file(path, error);
-  if (!plain || !in || std::filesystem::file_size(path, error) > LARGEST) {
-    reading.fault = plain && in ? "the file is too large" : "the file cannot be read";
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) reading.fault = openFault(errno, path);
     return reading;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseConfigFile(text.str(), keys, home);
+  struct stat status;
+  std::string text;
+  if (fstat(fd, &status) != 0)
+    reading.fault = faultWords(errno, path);
+  else if (S_ISDIR(status.st_mode))
+    reading.fault = "it is a folder, not a file";
+  else if (!S_ISREG(status.st_mode))
+    reading.fault = S_ISFIFO(status.st_mode) ? "it is a FIFO, not a plain file"
+                                             : "it is a device, not a plain file";
+  char buffer[8192];
+  while (reading.fault.empty() && text.size() <= LARGEST) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) reading.fault = faultWords(errno, path);
+    if (got <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  if (reading.fault.empty() && text.size() > LARGEST) reading.fault = "the file is too large";
+  if (!reading.fault.empty()) return reading;
+  return parseConfigFile(text, keys, home);
 }
 
 }  // namespace mrv

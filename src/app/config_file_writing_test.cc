@@ -116,13 +116,21 @@ TEST_F(ConfigFolder, NoFileYetAndFilesThatCannotBeChanged) {
   EXPECT_EQ(keepSettings(fifo, {{"printer", "lp:Lab"}}),
             fifo + " cannot be read: not a plain file");
 
+  // A folder in the way of the file, and a file in the way of its folder.
+  fs::create_directories(root + "/folder.conf");
+  EXPECT_EQ(keepSettings(root + "/folder.conf", {{"printer", "lp:Lab"}}),
+            root + "/folder.conf cannot be read: not a plain file");
+  put(root + "/plain", "");
+  EXPECT_TRUE(keepSettings(root + "/plain/merivane.conf", {{"printer", "lp:Lab"}})
+                  .starts_with("the config file's folder cannot be made: "));
+
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   const std::string locked = root + "/locked";
   fs::create_directories(locked);
   put(locked + "/merivane.conf", "paper = a4\n");
   chmod(locked.c_str(), 0500);
-  EXPECT_EQ(keepSettings(locked + "/merivane.conf", {{"printer", "lp:Lab"}}),
-            locked + "/merivane.conf cannot be written: permission denied");
+  EXPECT_TRUE(keepSettings(locked + "/merivane.conf", {{"printer", "lp:Lab"}})
+                  .starts_with(locked + "/merivane.conf cannot be written: permission denied"));
   EXPECT_EQ(contents(locked + "/merivane.conf"), "paper = a4\n");
   chmod(locked.c_str(), 0700);
 }

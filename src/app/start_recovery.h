@@ -2,7 +2,7 @@
 // folder, and what every command that writes does first there: take the
 // folder's lock, so that no other copy of the program writes there
 // meanwhile; clear away what a killed run left behind; finish a restore
-// that was cut short; and, before the title screen, finish an erasing of
+// that was cut short, and the naming of a PDF run cut short; and, before the title screen, finish an erasing of
 // all classes and reports that was cut short.
 #pragma once
 
@@ -20,11 +20,15 @@ class DataFolderWriter {
   // Returns "" once the folder is this program's to write, with the
   // sentence about a finished restore (or "") in *notice; otherwise the
   // line that names the other copy running there, and nothing was done.
-  // Throws CommandFailed when a restore cut short cannot be finished.
+  // Throws CommandFailed when a restore cut short cannot be finished, or
+  // when a marker of a step cut short is no plain file.
   std::string begin(const std::string& folder, std::string* notice);
+  // What begin said of a print run whose naming it finished, or "".
+  const std::string& namingNotice() const { return namingNotice_; }
 
  private:
   DataFolderLock lock_;
+  std::string namingNotice_;
 };
 
 inline const std::string ERASING_FINISHED_NOTICE =

@@ -13,6 +13,8 @@
 #include "records/records.h"
 #include "storage/data_archive.h"
 #include "storage/file_names.h"
+#include "storage/file_places.h"
+#include "storage/text_encoding.h"
 
 namespace mrv {
 
@@ -95,7 +97,9 @@ void writeOutput(const std::string& dataDirectory, const std::string& path,
 
 // An erasing or a restore cut short leaves the data half one thing, half
 // another; the next start or writing command finishes it.
-void refuseHalfDoneData(Disk& disk) {
+void refuseHalfDoneData(const std::string& dataFolder, Disk& disk) {
+  if (std::string strange = strangeMarkerMessage(DirectoryDisk(dataFolder)); !strange.empty())
+    throw CommandFailed(strange);
   if (disk.exists(ERASING_MARKER))
     throw CommandFailed(
         "erasing all classes and reports was cut short; start merivane once to finish it");
@@ -134,10 +138,10 @@ int runExport(CommandRun& command) {
   const bool byteOrderMark = arguments.flag("--bom");
   std::optional<std::string> output = arguments.option("-o");
   arguments.words(0);
-  refuseHalfDoneData(command.disk);
+  refuseHalfDoneData(command.dataFolder, command.disk);
   // So that a spreadsheet opened with a double click reads accents as UTF-8.
-  const std::string csv =
-      (byteOrderMark ? "\xEF\xBB\xBF" : "") + exportReportSets(command.disk, choice);
+  const std::string csv = std::string(byteOrderMark ? UTF8_BYTE_ORDER_MARK : "") +
+                          exportReportSets(command.disk, choice);
   if (output && *output != "-")
     writeOutput(command.dataFolder, *output, csv);
   else

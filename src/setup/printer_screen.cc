@@ -34,20 +34,10 @@ std::string placeWords(const PrintDestination& destination, int width) {
   return "";
 }
 
-// Words from outside (UTF-8) as the screen can show them.
-std::string inCp437(const std::string& utf8) {
-  std::string shown;
-  for (size_t at = 0; at < utf8.size();) {
-    const std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(utf8, at));
-    shown += code ? static_cast<char>(*code) : '?';
-  }
-  return shown;
-}
-
 // `before`, then as much of `words` (UTF-8) as the row has room for: the
 // middle gives way to "...", since a reason's end says the most.
 std::string fittedLine(const std::string& before, const std::string& words) {
-  const std::string line = before + inCp437(words);
+  const std::string line = before + shownInCp437(words);
   if (line.size() <= ROW_WIDTH) return line;
   return line.substr(0, before.size()) + "..." +
          line.substr(line.size() - (ROW_WIDTH - before.size() - 3));
@@ -57,7 +47,7 @@ std::string fittedLine(const std::string& before, const std::string& words) {
 std::string problemLine(const std::string& problem) {
   const std::string::size_type colon = problem.find(": ");
   if (colon == std::string::npos || colon > 40) return fittedLine("", problem);
-  return fittedLine(inCp437(problem.substr(0, colon + 2)), problem.substr(colon + 2));
+  return fittedLine(shownInCp437(problem.substr(0, colon + 2)), problem.substr(colon + 2));
 }
 
 Menu printerMenu(const PrinterOffer& offer) {

@@ -10,6 +10,7 @@ namespace mrv {
 
 struct ProgramState : OpenRecords {
   std::string startNotice;  // shown on row 25 of the title screen
+  std::string menuNotice;   // shown on row 25 of the main menu once the date is taken
 };
 
 }  // namespace mrv
