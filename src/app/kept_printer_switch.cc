@@ -12,7 +12,8 @@ namespace mrv {
 
 namespace {
 
-// Why the printing module offers nothing, or nothing; the module otherwise.
+// The module, when PDF files and print queues can be offered; otherwise
+// null, and `problem` says why in one line.
 const PrintModule* usableModule(std::string& problem) {
   const PrintModule* module = printModule(problem);
   if (module == nullptr) {
