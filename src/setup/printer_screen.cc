@@ -1,5 +1,8 @@
 #include "setup/printer_screen.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "print_destinations/run_notice.h"
 #include "shell/screen_kit.h"
 #include "storage/cp437.h"
