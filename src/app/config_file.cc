@@ -1,7 +1,5 @@
 #include "app/config_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +8,7 @@
 #include "storage/fault.h"
 #include "storage/shown_text.h"
 #include "storage/letter_case.h"
+#include "storage/small_file.h"
 #include "storage/trimmed.h"
 
 namespace mrv {
@@ -147,32 +146,29 @@ ConfigReading readConfigFile(const std::string& path, ConfigKeys keys, const std
   // Far more than any config needs; a larger file is no config file.
   constexpr std::size_t LARGEST = 64 * 1024;
   ConfigReading reading;
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) reading.fault = openFault(errno, path);
-    return reading;
+  const SmallFile file = readSmallFile(path, LARGEST);
+  switch (file.kind) {
+    case SmallFile::Kind::Read:
+      return parseConfigFile(file.text, keys, home);
+    case SmallFile::Kind::Missing:
+      return reading;
+    case SmallFile::Kind::Folder:
+      reading.fault = "it is a folder, not a file";
+      break;
+    case SmallFile::Kind::Fifo:
+      reading.fault = "it is a FIFO, not a plain file";
+      break;
+    case SmallFile::Kind::Device:
+      reading.fault = "it is a device, not a plain file";
+      break;
+    case SmallFile::Kind::TooLarge:
+      reading.fault = "the file is too large";
+      break;
+    case SmallFile::Kind::Failed:
+      reading.fault = openFault(file.error, path);
+      break;
   }
-  struct stat status;
-  std::string text;
-  if (fstat(fd, &status) != 0)
-    reading.fault = faultWords(errno, path);
-  else if (S_ISDIR(status.st_mode))
-    reading.fault = "it is a folder, not a file";
-  else if (!S_ISREG(status.st_mode))
-    reading.fault = S_ISFIFO(status.st_mode) ? "it is a FIFO, not a plain file"
-                                             : "it is a device, not a plain file";
-  char buffer[8192];
-  while (reading.fault.empty() && text.size() <= LARGEST) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) reading.fault = faultWords(errno, path);
-    if (got <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(fd);
-  if (reading.fault.empty() && text.size() > LARGEST) reading.fault = "the file is too large";
-  if (!reading.fault.empty()) return reading;
-  return parseConfigFile(text, keys, home);
+  return reading;
 }
 
 }  // namespace mrv
