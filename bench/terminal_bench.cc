@@ -265,8 +265,10 @@ void TerminalBench::bytes(const std::string& term) {
     {
       PseudoTerminal program(programCommand(term));
       program.settle(QUIET);
-      echo.program.push_back(static_cast<double>(step(program, "M").size()));
-      step(program, "a");
+      // The first key replaces the month the field starts with; the next
+      // one is a plain echo, as the first is in dialog's empty field.
+      step(program, "M");
+      echo.program.push_back(static_cast<double>(step(program, "a").size()));
       backspace.program.push_back(static_cast<double>(step(program, BACKSPACE).size()));
       step(program, "ar\r05\r1994");
       mainMenu.program.push_back(static_cast<double>(step(program, "\r").size()));
