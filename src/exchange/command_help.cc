@@ -60,6 +60,16 @@ const std::map<std::string, Help> HELPS = {
       "                   -o - is standard output; a data file is refused\n"
       "  --bom            begin with a UTF-8 byte order mark, for spreadsheets\n",
       "merivane export --class 2 -o \"math 7 grades.csv\""}},
+    {"delete",
+     {"merivane delete --class N [--set S] [--data DIR]",
+      "Deletes class N with its eight report sets, or only its report set S,\n"
+      "leaving the slots free. First every data file is copied to archive/, so\n"
+      "that merivane restore of that copy brings back the folder as it was\n"
+      "before. Asks nothing; says what it deleted and where the copy is. A free\n"
+      "class or set is refused (status 1) and nothing changes.\n"
+      "  --class N        the class, 1 to 5\n"
+      "  --set S          only its report set S, 1 to 8\n",
+      "merivane delete --class 3 --set 2"}},
     {"archives",
      {"merivane archives [--data DIR]",
       "Lists the archives of the data files in archive/, newest first, with\n"

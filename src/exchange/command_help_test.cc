@@ -10,7 +10,7 @@ namespace {
 // A command without a whole help would answer "help NAME" with an unknown
 // command, and the user would think it was not there at all.
 TEST(CommandHelp, EveryCommandHasItsUsageRulesAndAnExample) {
-  for (const char* name : {"import", "sort", "export", "archives", "restore", "check"}) {
+  for (const char* name : {"import", "sort", "export", "delete", "archives", "restore", "check"}) {
     ASSERT_TRUE(isCommandName(name)) << name;
     const std::optional<std::string> help = commandHelp(name);
     ASSERT_TRUE(help.has_value()) << name;

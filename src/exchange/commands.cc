@@ -14,6 +14,7 @@
 #include "exchange/command_help.h"
 #include "exchange/data_check.h"
 #include "exchange/data_folder_writer.h"
+#include "exchange/delete_command.h"
 #include "exchange/export_output.h"
 #include "exchange/grade_export.h"
 #include "storage/file_names.h"
@@ -24,6 +25,7 @@ const char COMMANDS_USAGE[] =
     "       merivane import FILE.csv [--name CLASS] [--sort last|first] [--again]\n"
     "       merivane sort --class N [--by last|first]\n"
     "       merivane export [--class N] [--set M] [--bom] [-o FILE]\n"
+    "       merivane delete --class N [--set S]\n"
     "       merivane archives | restore DIR | check | init | help [COMMAND]";
 
 const char COMMANDS_HELP[] =
@@ -42,6 +44,8 @@ const char COMMANDS_HELP[] =
     "                   averages of the printed page: every set, or those of\n"
     "                   --class N and --set M; to FILE (-o) or standard output;\n"
     "                   --bom writes a UTF-8 byte order mark first\n"
+    "  delete           delete class N with its report sets, or its set S, after\n"
+    "                   a copy of every data file in archive/\n"
     "  archives         list the archives of the data files, newest first; one is\n"
     "                   made in archive/ before \"Delete all\" erases anything\n"
     "  restore DIR      put an archive's files back (DIR is its folder or its\n"
@@ -59,12 +63,13 @@ struct UsageError {
 };
 
 // These take the data folder's lock; the others only read.
-const std::set<std::string> WRITING_COMMANDS = {"import", "restore", "sort"};
+const std::set<std::string> WRITING_COMMANDS = {"import", "restore", "sort", "delete"};
 
 const std::map<std::string, std::string> USAGES = {
     {"import", "merivane import FILE.csv [--name CLASS] [--sort last|first] [--again]"},
     {"sort", "merivane sort --class N [--by last|first]"},
     {"export", "merivane export [--class N] [--set M] [--bom] [-o FILE]"},
+    {"delete", "merivane delete --class N [--set S]"},
     {"archives", "merivane archives"},
     {"restore", "merivane restore DIR"},
     {"check", "merivane check"},
@@ -129,7 +134,8 @@ int numberOption(Arguments& arguments, const std::string& name, int largest) {
   std::optional<std::string> text = arguments.option(name);
   if (!text) return 0;
   if (text->size() != 1 || (*text)[0] < '1' || (*text)[0] > '0' + largest)
-    throw UsageError{name + " takes a number from 1 to " + std::to_string(largest)};
+    throw UsageError{"there is no " + name.substr(2) + " " + *text + ": " + name +
+                     " takes a number from 1 to " + std::to_string(largest)};
   return (*text)[0] - '0';
 }
 
@@ -141,7 +147,7 @@ void writeOutput(const std::string& dataDirectory, const std::string& path,
   writeExportOutput(dataDirectory, path, bytes);
 }
 
-// An erasing or a restore cut short leaves the data half one thing, half
+// An erasing, a restore or a deletion cut short leaves the data half one thing, half
 // another; the next start or writing command finishes it.
 void refuseHalfDoneData(Disk& disk) {
   if (disk.exists(ERASING_MARKER))
@@ -149,6 +155,8 @@ void refuseHalfDoneData(Disk& disk) {
         "erasing all classes and reports was cut short; start merivane once to finish it");
   if (disk.exists(RESTORE_MARKER))
     throw CommandFailed("a restore was cut short; start merivane once to finish it");
+  if (disk.exists(DELETING_MARKER))
+    throw CommandFailed("deleting a class was cut short; start merivane once to finish it");
 }
 
 int check(Disk& disk, std::ostream& out, std::ostream& err) {
@@ -224,6 +232,13 @@ int run(const std::string& command, Arguments& arguments, const std::string& dat
       writeOutput(dataDirectory, *output, csv);
     else
       out << csv;
+  } else if (command == "delete") {
+    const int classNumber = numberOption(arguments, "--class", MAX_CLASSES);
+    const int setNumber = numberOption(arguments, "--set", MAX_REPORT_SETS);
+    arguments.words(0);
+    if (classNumber == 0) throw UsageError{"--class is missing"};
+    refuseHalfDoneData(disk);
+    deleteClassOrSet(disk, classNumber, setNumber, out);
   } else if (command == "archives") {
     arguments.words(0);
     if (listArchives(dataDirectory, out) == 0) err << "merivane: there are no archives yet\n";

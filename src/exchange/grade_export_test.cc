@@ -231,7 +231,7 @@ TEST(Export, RefusalsWriteNothing) {
        "merivane: class2.R3 is damaged: item 43: not a number\n", 1, true},
       {"a data file as the output", {"-o", "CLASS1"}, "merivane: CLASS1 is a data file\n", 1},
       {"a class number out of range", {"--class", "6"},
-       "merivane: --class takes a number from 1 to 5\nusage: merivane export [--class N] "
+       "merivane: there is no class 6: --class takes a number from 1 to 5\nusage: merivane export [--class N] "
        "[--set M] [--bom] [-o FILE]\n",
        2},
       {"a set number out of range", {"--set", "0"}, "--set takes a number from 1 to 8", 2},
