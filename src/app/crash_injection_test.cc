@@ -21,9 +21,9 @@
 #include <random>
 #include <thread>
 
-#include "classes/class_files.h"
-#include "reports/report_files.h"
-#include "setup/settings_file.h"
+#include "records/class_files.h"
+#include "records/report_files.h"
+#include "records/settings_file.h"
 #include "storage/data_files.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"

@@ -1,6 +1,6 @@
 #include "classes/class_assignments.h"
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 

@@ -1,5 +1,5 @@
 #include "classes/class_assignments.h"
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "classes/class_screens.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"

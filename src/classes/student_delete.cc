@@ -1,4 +1,4 @@
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "classes/class_screens.h"
 #include "classes/student_parts.h"
 #include "shell/screen_kit.h"

@@ -1,6 +1,6 @@
 #include "classes/student_parts.h"
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <map>
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "deletion/erasing.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_file_check.h"
-#include "reports/report_files.h"
+#include "records/report_files.h"
 #include "storage/cp437.h"
 #include "storage/data_archive.h"
 #include "storage/file_names.h"

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "deletion/erasing.h"
 #include "exchange/class_list.h"
 #include "storage/trimmed.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "storage/cp437.h"
 #include "storage/csv.h"
 

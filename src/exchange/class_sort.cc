@@ -1,10 +1,10 @@
 #include "exchange/class_sort.h"
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "deletion/erasing.h"
 #include "exchange/class_import.h"
 #include "exchange/command_errors.h"
-#include "reports/report_files.h"
+#include "records/report_files.h"
 #include "storage/cp437.h"
 #include "storage/file_names.h"
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_file_check.h"
-#include "reports/report_files.h"
+#include "records/report_files.h"
 #include "storage/file_names.h"
 
 namespace mrv {

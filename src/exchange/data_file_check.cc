@@ -1,9 +1,9 @@
 #include "exchange/data_file_check.h"
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "exchange/command_errors.h"
-#include "reports/report_files.h"
-#include "setup/settings_file.h"
+#include "records/report_files.h"
+#include "records/settings_file.h"
 #include "storage/file_names.h"
 
 namespace mrv {
@@ -26,7 +26,7 @@ void readDataFile(DataFiles& files, const std::string& name) {
   if (reportSlotState(probeReportSlot(files, classDigit, reportDigit)) ==
       ReportSlotState::Unassigned)
     return;
-  ProgramState state;
+  OpenRecords state;
   loadReportSet(files, classDigit, reportDigit, state);
 }
 

@@ -2,7 +2,7 @@
 
 #include "exchange/command_errors.h"
 #include "printing/page_averages.h"
-#include "reports/report_files.h"
+#include "records/report_files.h"
 #include "storage/cp437.h"
 #include "storage/csv.h"
 #include "storage/file_names.h"
@@ -72,7 +72,7 @@ std::string selectedComments(const StudentReport& report) {
 }
 
 // Only a student with a report has a page, and so averages.
-std::vector<std::string> studentRow(const ProgramState& state, int classNumber, int setNumber,
+std::vector<std::string> studentRow(const OpenRecords& state, int classNumber, int setNumber,
                                     bool incomplete, int student) {
   const ClassRecord& record = state.classRecord;
   const StudentReport& report = state.reportSet.students[student];
@@ -110,7 +110,7 @@ std::string exportSlot(DataFiles& files, int classNumber, int setNumber, bool mu
         throw CommandFailed("class " + c + " holds no report set " + m + " (" + name + ")");
       return "";
     }
-    ProgramState state;
+    OpenRecords state;
     loadReportSet(files, c, m, state);
     std::string rows;
     for (int i = 1; i <= studentCountOf(state.classRecord); ++i)

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "printing/report_page.h"
-#include "reports/report_files.h"
+#include "records/report_files.h"
 #include "storage/csv.h"
 #include "testing/print_test_fixture.h"
 #include "testing/program_run.h"

@@ -1,6 +1,6 @@
 #include "printing/category_line.h"
 
-#include "printing/grade_average.h"
+#include "records/grade_average.h"
 #include "storage/output_template.h"
 
 namespace mrv {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "printing/print_steps.h"
-#include "shell/state.h"
+#include "records/records.h"
 
 namespace mrv {
 

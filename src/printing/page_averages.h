@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "shell/state.h"
+#include "records/records.h"
 
 namespace mrv {
 

@@ -1,6 +1,6 @@
 #include "printing/print_report_set_screen.h"
 
-#include "reports/report_files.h"
+#include "records/report_files.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 

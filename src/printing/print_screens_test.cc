@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/quick_report.h"
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 #include "shell/error_trap.h"
 #include "testing/print_test_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "printing/print_run.h"
 #include "printing/report_page.h"
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "printing/category_line.h"
-#include "printing/grade_average.h"
+#include "records/grade_average.h"
 #include "printing/page_averages.h"
 #include "printing/print_steps.h"
 #include "storage/output_template.h"

@@ -1,7 +1,7 @@
 #include "printing/summary_report.h"
 
 #include "printing/category_line.h"
-#include "printing/grade_average.h"
+#include "records/grade_average.h"
 #include "printing/print_steps.h"
 #include "shell/screen_kit.h"
 #include "storage/output_template.h"

@@ -1,6 +1,6 @@
 #include "reports/continue_reports_screen.h"
 
-#include "reports/report_files.h"
+#include "records/report_files.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 #include "storage/file_names.h"

@@ -1,8 +1,8 @@
 #include "reports/create_progress_reports_screen.h"
 
 #include "classes/class_assignments.h"
-#include "classes/class_files.h"
-#include "reports/report_files.h"
+#include "records/class_files.h"
+#include "records/report_files.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 

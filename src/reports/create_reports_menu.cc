@@ -1,7 +1,7 @@
 #include "reports/create_reports_menu.h"
 
-#include "reports/report_files.h"
-#include "setup/settings_file.h"
+#include "records/report_files.h"
+#include "records/settings_file.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 

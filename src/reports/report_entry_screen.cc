@@ -1,7 +1,7 @@
 #include "reports/report_entry_screen.h"
 
 #include "reports/report_entry_layout.h"
-#include "reports/report_files.h"
+#include "records/report_files.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {

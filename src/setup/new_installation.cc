@@ -1,6 +1,6 @@
 #include "setup/new_installation.h"
 
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 #include "shell/state.h"
 #include "storage/data_files.h"
 #include "storage/error_handler.h"

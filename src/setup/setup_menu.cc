@@ -1,6 +1,6 @@
 #include "setup/setup_menu.h"
 
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {

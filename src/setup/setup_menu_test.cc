@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 #include "testing/test_rig.h"
 
 namespace mrv {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 #include "shell/program_stop.h"
 #include "shell/screen_loop.h"
 #include "testing/scripted_terminal.h"

@@ -1,62 +1,12 @@
-// The program's state: plain records that live for the whole run and that
-// every screen reads and changes, and one reading of the student count.
+// The program's state: the records that live for the whole run and that
+// every screen reads and changes, and the working values of the screens.
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "records/records.h"
+
 namespace mrv {
-
-constexpr int MAX_CLASSES = 5;
-constexpr int MAX_STUDENTS = 36;
-constexpr int MAX_CATEGORIES = 3;
-constexpr int MAX_REPORT_SETS = 8;
-constexpr int MAX_COMMENTS = 28;
-constexpr int MAX_GRADES = 8;
-constexpr int MAX_TEXT_LINES = 3;
-
-// Arrays are indexed from 1, as the data is numbered; element 0 is unused
-// except where a quick report keeps its student there.
-struct SettingsRecord {
-  std::string schoolName;
-  std::string teacherName;
-  std::array<std::string, MAX_TEXT_LINES + 1> textLines;
-  std::string academicYear;
-  std::string telephone;
-  std::array<std::string, MAX_COMMENTS + 1> comments;
-  bool operator==(const SettingsRecord&) const = default;
-};
-
-struct ClassRecord {
-  std::string className;
-  std::array<std::string, MAX_CATEGORIES + 1> categoryName;
-  std::array<float, MAX_CATEGORIES + 1> categoryWeight{};
-  float studentCount = 0;
-  std::array<std::string, MAX_STUDENTS + 1> studentName;  // 0: quick report
-  bool operator==(const ClassRecord&) const = default;
-};
-
-// The student count as a whole number from 0 to 36, for loops and
-// comparisons; the record keeps the number as the files hold it.
-int studentCountOf(const ClassRecord& record);
-
-struct StudentReport {
-  std::string status;  // "A", "R" or empty
-  std::array<std::string, MAX_COMMENTS + 1> commentMark;  // "*" or empty
-  std::array<std::array<std::string, MAX_GRADES + 1>, MAX_CATEGORIES + 1> grades;
-  std::string additionalComment1;
-  std::string additionalComment2;
-  bool operator==(const StudentReport&) const = default;
-};
-
-struct ReportSet {
-  std::string reportFileName;
-  std::string reportDate;
-  std::string storedSchoolName;
-  std::string storedTeacherName;
-  std::array<StudentReport, MAX_STUDENTS + 1> students;  // 0: quick report
-  bool operator==(const ReportSet&) const = default;
-};
 
 // Where printing goes after a page and after F10.
 struct PrintControl {
@@ -83,12 +33,8 @@ struct PrintWork {
   std::string classDigit;
 };
 
-struct ProgramState {
+struct ProgramState : OpenRecords {
   std::string startNotice;  // shown on row 25 of the title screen
-  SettingsRecord settings;
-  std::string todayDate;
-  ClassRecord classRecord;
-  ReportSet reportSet;
   PrintControl printControl;
   ClassWork classWork;
   ReportWork reportWork;

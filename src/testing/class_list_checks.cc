@@ -3,7 +3,7 @@
 #include <map>
 #include <sstream>
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "exchange/class_import.h"
 #include "exchange/class_list.h"
 #include "exchange/command_errors.h"

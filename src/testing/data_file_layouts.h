@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/state.h"
+#include "records/records.h"
 
 namespace mrv::layouts {
 

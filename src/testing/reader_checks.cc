@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "classes/class_files.h"
-#include "reports/report_files.h"
-#include "setup/settings_file.h"
+#include "records/class_files.h"
+#include "records/report_files.h"
+#include "records/settings_file.h"
 #include "storage/number_text.h"
 #include "storage/record_syntax.h"
 #include "testing/memory_disk.h"
@@ -102,7 +102,7 @@ Texts textsOf(const ClassRecord& record) {
 }
 
 // What a loaded report set put into memory.
-Texts textsOf(const ProgramState& state) {
+Texts textsOf(const OpenRecords& state) {
   const ReportSet& set = state.reportSet;
   Texts texts = textsOf(state.settings);
   texts.reserve(texts.size() + 64 + MAX_STUDENTS * (3 + MAX_COMMENTS + MAX_CATEGORIES * MAX_GRADES));
@@ -126,7 +126,7 @@ Numbers numbersOf(const ClassRecord& record) {
   return {record.studentCount, record.categoryWeight[1], record.categoryWeight[2],
           record.categoryWeight[3]};
 }
-Numbers numbersOf(const ProgramState& state) { return numbersOf(state.classRecord); }
+Numbers numbersOf(const OpenRecords& state) { return numbersOf(state.classRecord); }
 
 // Seven significant digits cannot hold every single-precision value: a
 // number far from the whole numbers the program writes may come back a unit
@@ -160,8 +160,8 @@ ClassRecord makeEarlierClass() {
   return record;
 }
 
-ProgramState makeEarlierState() {
-  ProgramState state;
+OpenRecords makeEarlierState() {
+  OpenRecords state;
   state.settings = makeEarlierSettings();
   state.classRecord = makeEarlierClass();
   state.reportSet.reportDate = state.reportSet.storedSchoolName = "before";
@@ -183,8 +183,8 @@ const ClassRecord& earlierClass() {
   static const ClassRecord record = makeEarlierClass();
   return record;
 }
-const ProgramState& earlierState() {
-  static const ProgramState state = makeEarlierState();
+const OpenRecords& earlierState() {
+  static const OpenRecords state = makeEarlierState();
   return state;
 }
 
@@ -199,7 +199,7 @@ bool readBackAsWritten(const Texts& back, const Texts& loaded) {
 bool same(const SettingsRecord& a, const SettingsRecord& b) { return a == b; }
 bool same(const ClassRecord& a, const ClassRecord& b) { return a == b; }
 // What a report set's load may write.
-bool same(const ProgramState& a, const ProgramState& b) {
+bool same(const OpenRecords& a, const OpenRecords& b) {
   return a.settings == b.settings && a.classRecord == b.classRecord && a.reportSet == b.reportSet;
 }
 
@@ -209,7 +209,7 @@ bool same(const ProgramState& a, const ProgramState& b) {
 // next damaged file shows it.
 void setBack(SettingsRecord& record, const SettingsRecord& earlier) { record = earlier; }
 void setBack(ClassRecord& record, const ClassRecord& earlier) { record = earlier; }
-void setBack(ProgramState& state, const ProgramState& earlier) {
+void setBack(OpenRecords& state, const OpenRecords& earlier) {
   const int count = studentCountOf(state.classRecord);
   state.settings = earlier.settings;
   state.classRecord = earlier.classRecord;
@@ -311,13 +311,13 @@ std::string checkReportLoader(const std::string& bytes) {
   NoDiskFaults handler;
   DataFiles files(disk, handler);
   disk.put(reportFileName(1, 1), bytes);
-  static LoadTarget<ProgramState> loaded(earlierState()), again(earlierState());
+  static LoadTarget<OpenRecords> loaded(earlierState()), again(earlierState());
   auto load = [&](const std::string& report) {
-    return [&, report](ProgramState& state) { loadReportSet(files, "1", report, state); };
+    return [&, report](OpenRecords& state) { loadReportSet(files, "1", report, state); };
   };
   std::string outcome = loaded.load(load("1"));
   if (!outcome.empty()) return outcome == "damaged" ? "" : outcome;
-  ProgramState& state = loaded.record();
+  OpenRecords& state = loaded.record();
   if (probeReportSlot(files, "1", "1") != state.reportSet.reportDate)
     return "the probe is not the report date";
   // Saved as the set was stamped, by the school and teacher it names; then

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "classes/class_files.h"
-#include "reports/report_files.h"
-#include "setup/settings_file.h"
+#include "records/class_files.h"
+#include "records/report_files.h"
+#include "records/settings_file.h"
 #include "testing/memory_disk.h"
 
 namespace mrv {
@@ -54,7 +54,7 @@ TEST(FuzzSeeds, EverySeedIsARealFileThatLoadsAndKeepsTheRules) {
       {"report_loader", checkReportLoader,
        [](DataFiles& files) {
          if (probeReportSlot(files, "1", "1") == FREE_MARKER) return;
-         ProgramState state;
+         OpenRecords state;
          loadReportSet(files, "1", "1", state);
        }},
       {"record_reader", checkRecordReader, nullptr},

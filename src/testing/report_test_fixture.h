@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 #include "testing/data_file_layouts.h"
 #include "testing/test_rig.h"
 

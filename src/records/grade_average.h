@@ -2,7 +2,7 @@
 // single precision exactly as the printed figures need them.
 #pragma once
 
-#include "shell/state.h"
+#include "records/records.h"
 
 namespace mrv {
 

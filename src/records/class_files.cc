@@ -1,4 +1,4 @@
-#include "classes/class_files.h"
+#include "records/class_files.h"
 
 #include "storage/file_names.h"
 

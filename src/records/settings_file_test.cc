@@ -1,4 +1,4 @@
-#include "setup/settings_file.h"
+#include "records/settings_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reports/report_files.h"
+#include "records/report_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "classes/class_files.h"
+#include "records/class_files.h"
 
 #include <gtest/gtest.h>
 

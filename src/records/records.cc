@@ -1,4 +1,4 @@
-#include "shell/state.h"
+#include "records/records.h"
 
 #include <cmath>
 

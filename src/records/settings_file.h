@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/state.h"
+#include "records/records.h"
 #include "storage/data_files.h"
 #include "storage/file_names.h"
 

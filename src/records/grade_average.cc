@@ -1,4 +1,4 @@
-#include "printing/grade_average.h"
+#include "records/grade_average.h"
 
 #include <cstdlib>
 

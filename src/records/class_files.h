@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/state.h"
+#include "records/records.h"
 #include "storage/data_files.h"
 
 namespace mrv {

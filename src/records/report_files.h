@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/state.h"
+#include "records/records.h"
 #include "storage/data_files.h"
 
 namespace mrv {
@@ -22,7 +22,7 @@ std::string probeReportSlot(DataFiles& files, const std::string& classDigit,
                             const std::string& reportDigit);
 // Empties the class record and every student's status, so that nothing of
 // an earlier class or set shows through when the next one is chosen.
-void forgetClassAndStatuses(ProgramState& state);
+void forgetClassAndStatuses(OpenRecords& state);
 
 // The first fields of all eight report files of a class, in order.
 std::vector<std::string> probeReportSlots(DataFiles& files, const std::string& classDigit);
@@ -32,11 +32,11 @@ std::vector<std::string> probeReportSlots(DataFiles& files, const std::string& c
 // into classRecord, the students into reportSet. Does not set
 // reportFileName.
 void loadReportSet(DataFiles& files, const std::string& classDigit,
-                   const std::string& reportDigit, ProgramState& state);
+                   const std::string& reportDigit, OpenRecords& state);
 
 // Writes the open set to state.reportSet.reportFileName, stamped with
 // todayDate ("INC " before it when `incomplete`) and the current school and
 // teacher names.
-void saveReportSet(DataFiles& files, const ProgramState& state, bool incomplete);
+void saveReportSet(DataFiles& files, const OpenRecords& state, bool incomplete);
 
 }  // namespace mrv

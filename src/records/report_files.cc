@@ -1,6 +1,6 @@
-#include "reports/report_files.h"
+#include "records/report_files.h"
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "storage/file_names.h"
 
 namespace mrv {
@@ -59,7 +59,7 @@ std::string probeReportSlot(DataFiles& files, const std::string& classDigit,
   return reader.readString();
 }
 
-void forgetClassAndStatuses(ProgramState& state) {
+void forgetClassAndStatuses(OpenRecords& state) {
   clearClassRecord(state.classRecord);
   for (int i = 1; i <= MAX_STUDENTS; ++i) state.reportSet.students[i].status.clear();
 }
@@ -72,7 +72,7 @@ std::vector<std::string> probeReportSlots(DataFiles& files, const std::string& c
 }
 
 void loadReportSet(DataFiles& files, const std::string& classDigit,
-                   const std::string& reportDigit, ProgramState& state) {
+                   const std::string& reportDigit, OpenRecords& state) {
   RecordReader reader = files.openForReading(reportFileName(classDigit, reportDigit));
   // Read into copies so that a damaged file leaves memory as it was; only
   // the students the file holds, not all the set's places.
@@ -102,7 +102,7 @@ void loadReportSet(DataFiles& files, const std::string& classDigit,
   for (int i = 1; i <= count; ++i) set.students[i] = std::move(students[i]);
 }
 
-void saveReportSet(DataFiles& files, const ProgramState& state, bool incomplete) {
+void saveReportSet(DataFiles& files, const OpenRecords& state, bool incomplete) {
   const SettingsRecord& settings = state.settings;
   const ClassRecord& classRecord = state.classRecord;
   RecordWriter writer = files.openForWriting(state.reportSet.reportFileName);
