@@ -2,10 +2,10 @@
 
 #include <ctime>
 
-#include "classes/class_files.h"
+#include "records/class_files.h"
 #include "deletion/single_deletion.h"
 #include "exchange/command_errors.h"
-#include "reports/report_files.h"
+#include "records/report_files.h"
 #include "storage/cp437.h"
 #include "storage/data_archive.h"
 #include "storage/file_names.h"
