@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "classes/class_screens.h"
 #include "deletion/delete_all_data.h"
+#include "deletion/delete_one_screens.h"
 #include "deletion/finish_erasing.h"
 #include "exchange/import_screen.h"
 #include "printing/print_class_screen.h"
@@ -53,6 +54,8 @@ constexpr ScreenTable SCREENS = makeScreenTable({
     {ScreenId::ContinueReports, ContinueReportsScreen},
     {ScreenId::ReportEntry, ReportEntryScreen},
     {ScreenId::DeleteAllData, DeleteAllData},
+    {ScreenId::DeleteReportSet, DeleteReportSetScreen},
+    {ScreenId::DeleteClass, DeleteClassScreen},
     {ScreenId::PrintClass, PrintClassScreen},
     {ScreenId::PrintReportSet, PrintReportSetScreen},
     {ScreenId::PrintMenu, PrintMenuScreen},

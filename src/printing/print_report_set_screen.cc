@@ -1,6 +1,7 @@
 #include "printing/print_report_set_screen.h"
 
 #include "records/report_files.h"
+#include "records/set_contents.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 
@@ -17,7 +18,8 @@ void drawReportDates(Program& program) {
   writeAt(console, 7, 45, colours::VALUE, program.state.classRecord.className);
   writeAt(console, 9, 20, colours::VALUE, "Print one set of reports");
   writeAt(console, 10, 20, colours::VALUE, "Report Dates");
-  drawSlotList(console, probeReportSlots(program.files, classDigit));
+  const SetListing sets = listSets(program.files, classDigit);
+  drawSlotList(console, sets.firstFields, sets.contents, SET_CONTENTS_COLUMN);
 }
 
 }  // namespace

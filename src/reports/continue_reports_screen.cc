@@ -1,6 +1,7 @@
 #include "reports/continue_reports_screen.h"
 
 #include "records/report_files.h"
+#include "records/set_contents.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 #include "storage/file_names.h"
@@ -19,7 +20,8 @@ void drawReportDates(Program& program) {
   writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
   writeAt(console, 9, 20, colours::VALUE, "Continue with previous set of reports");
   writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
-  drawSlotList(console, probeReportSlots(program.files, program.state.reportWork.classDigit));
+  const SetListing sets = listSets(program.files, program.state.reportWork.classDigit);
+  drawSlotList(console, sets.firstFields, sets.contents, SET_CONTENTS_COLUMN);
 }
 
 // The first student not yet handled. A set in which every student has been

@@ -59,6 +59,8 @@ enum class ScreenId {
 
   // Deletion
   DeleteAllData,
+  DeleteReportSet,
+  DeleteClass,
 
   Count  // not a screen: the number of ids
 };

@@ -4,11 +4,14 @@
 
 namespace mrv {
 
-void drawSlotList(Console& console, const std::vector<std::string>& texts) {
+void drawSlotList(Console& console, const std::vector<std::string>& texts,
+                  const std::vector<std::string>& details, int detailsColumn) {
   for (size_t i = 0; i < texts.size(); ++i) {
     int row = 11 + static_cast<int>(i);
     writeAt(console, row, 22, colours::VALUE, screenNumber(static_cast<float>(i + 1)) + ". ");
     writeAt(console, row, 27, colours::NORMAL, texts[i]);
+    if (i < details.size() && !details[i].empty())
+      writeAt(console, row, detailsColumn, details[i]);
   }
   writeAt(console, 19, 23, colours::VALUE, "9 . ");
   writeAt(console, 19, 27, colours::NORMAL, "Return to previous menu");

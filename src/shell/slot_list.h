@@ -11,8 +11,10 @@
 namespace mrv {
 
 // From row 11: " n . " in colour 15 at column 22, the text in colour 7 at
-// column 27; then "9 . Return to previous menu" on row 19.
-void drawSlotList(Console& console, const std::vector<std::string>& texts);
+// column 27 and, when given, a second one at `detailsColumn`; then
+// "9 . Return to previous menu" on row 19.
+void drawSlotList(Console& console, const std::vector<std::string>& texts,
+                  const std::vector<std::string>& details = {}, int detailsColumn = 0);
 
 // Writes `prompt` at row 22, column 25 in colour 7, shows the cursor at
 // `cursorColumn` of that row, waits for one key and hides the cursor.

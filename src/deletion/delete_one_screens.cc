@@ -1,0 +1,130 @@
+#include "deletion/delete_one_screens.h"
+
+#include "classes/class_assignments.h"
+#include "deletion/erasing.h"
+#include "deletion/single_deletion.h"
+#include "records/class_files.h"
+#include "records/report_files.h"
+#include "records/set_contents.h"
+#include "shell/screen_kit.h"
+#include "shell/slot_list.h"
+#include "storage/data_archive.h"
+
+namespace mrv {
+
+namespace {
+
+const std::string SET_PROMPT = "Select a report to delete                ";
+const std::string CLASS_PROMPT = "Select a class to delete ( 1-5 )        ";
+constexpr int QUESTION_ROW = 24;
+constexpr int QUESTION_COLUMN = 25;
+constexpr int QUESTION_WIDTH = 55;
+
+// Asked on row 24 over whatever refusal stood there; the row is blank
+// again afterwards. Escape is a no.
+bool confirmOnRow24(Console& console, const std::string& question) {
+  writeAt(console, QUESTION_ROW, QUESTION_COLUMN, colours::NORMAL,
+          question + std::string(QUESTION_WIDTH - question.size(), ' '));
+  const int cursor = QUESTION_COLUMN + static_cast<int>(question.size()) + 1;
+  for (;;) {
+    const Key key = readKeyAt(console, QUESTION_ROW, cursor);
+    if (isLetter(key, 'Y') || isLetter(key, 'N') || key == keys::ESCAPE) {
+      writeAt(console, QUESTION_ROW, QUESTION_COLUMN, std::string(QUESTION_WIDTH, ' '));
+      return isLetter(key, 'Y');
+    }
+    console.beep();
+  }
+}
+
+// The copy first; without it nothing is deleted and row 25 says why.
+bool deleteAfterCopy(Program& program, void (*free)(DataFiles&, int, int), int classNumber,
+                     int setNumber) {
+  const ArchiveOutcome copy = archiveDataFiles(program);
+  if (!copy.made) {
+    program.console.showNoticeUntilKey("Nothing was deleted: the copy in " + ARCHIVE_FOLDER +
+                                       "/ could not be made (" + copy.reason + ").");
+    return false;
+  }
+  free(program.files, classNumber, setNumber);
+  program.console.showNoticeUntilKey(deletionUndoNotice(copy.name));
+  return true;
+}
+
+void freeSet(DataFiles& files, int classNumber, int setNumber) {
+  freeReportSet(files, classNumber, setNumber);
+}
+
+void freeWholeClass(DataFiles& files, int classNumber, int) { freeClass(files, classNumber); }
+
+void drawSets(Program& program) {
+  Console& console = program.console;
+  console.clearScreen();
+  drawHeader(console, program.state);
+  writeAt(console, 7, 20, colours::TITLE, "Create Reports : ");
+  writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
+  writeAt(console, 9, 20, colours::VALUE, "Delete a set of reports");
+  writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
+  const SetListing sets = listSets(program.files, program.state.reportWork.classDigit);
+  drawSlotList(console, sets.firstFields, sets.contents, SET_CONTENTS_COLUMN);
+}
+
+std::string setsWords(int sets) {
+  return std::to_string(sets) + (sets == 1 ? " report set" : " report sets");
+}
+
+}  // namespace
+
+std::string deletionUndoNotice(const std::string& archiveName) {
+  return "Restoring " + ARCHIVE_FOLDER + "/" + archiveName +
+         " (merivane restore) undoes this deletion";
+}
+
+ScreenId DeleteReportSetScreen(Program& program) {
+  Console& console = program.console;
+  const std::string& classDigit = program.state.reportWork.classDigit;
+  drawSets(program);
+  for (;;) {
+    const Key key = readSlotKey(console, SET_PROMPT, 53);
+    if (isWayBack(key)) return ScreenId::CreateReportsMenu;
+    const int setNumber = keyValue(key);
+    if (setNumber < 1 || setNumber > MAX_REPORT_SETS) {
+      console.beep();
+      continue;
+    }
+    const std::string first = probeReportSlot(program.files, classDigit, key);
+    if (reportSlotState(first) == ReportSlotState::Unassigned) {
+      refuseSlot(console, "Report is unassigned");
+      continue;
+    }
+    if (!confirmOnRow24(console, "Delete report set " + key + "? (Y/N)")) continue;
+    if (deleteAfterCopy(program, freeSet, classDigit[0] - '0', setNumber)) drawSets(program);
+  }
+}
+
+ScreenId DeleteClassScreen(Program& program) {
+  Console& console = program.console;
+  drawClassAssignments(program, "Delete a Class");
+  for (;;) {
+    const Key key = readSlotKey(console, CLASS_PROMPT, 61);
+    if (isWayBack(key)) return ScreenId::ClassMenu;
+    const int classNumber = keyValue(key);
+    if (classNumber < 1 || classNumber > MAX_CLASSES) {
+      console.beep();
+      continue;
+    }
+    if (readClassTitle(program.files, classNumber) == FREE_MARKER) {
+      refuseSlot(console, "Class is unassigned");
+      continue;
+    }
+    int sets = 0;
+    for (const std::string& first : probeReportSlots(program.files, key))
+      sets += reportSlotState(first) != ReportSlotState::Unassigned;
+    const std::string question =
+        "Class " + key + " holds " + setsWords(sets) + ". Delete it? (Y/N)";
+    if (!confirmOnRow24(console, question)) continue;
+    if (deleteAfterCopy(program, freeWholeClass, classNumber, 0))
+      drawClassAssignments(program, "Delete a Class");
+  }
+}
+
+}  // namespace mrv
