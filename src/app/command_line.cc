@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "exchange/command_help.h"
-#include "exchange/commands.h"
+#include "exchange/command_table.h"
 
 namespace mrv {
 
@@ -53,7 +53,7 @@ bool asksForHelp(const Words& words) {
   return false;
 }
 
-// help and init, which work on no data files; "--" changes nothing for them
+// help and init, which the table runs nothing for; "--" changes nothing for them
 // ("help -- import" is the help of import).
 void takeHelpOrInit(CommandLine& line, const std::string& name, const Words& words) {
   Words plain;
@@ -77,12 +77,12 @@ void takeCommand(CommandLine& line, const Words& given) {
   for (const std::string& word :
        withoutDataOption(Words(given.begin() + 1, given.end()), &line.dataFolder))
     words.push_back(word);
-  if (!isCommandName(name) && name != "init" && name != "help")
-    throw Wrong{"unknown command " + name};
+  const CommandEntry* entry = findCommand(name);
+  if (entry == nullptr) throw Wrong{"unknown command " + name};
   if (asksForHelp(words)) {
     line.action = CommandLine::Action::Help;
     line.helpTopic = name;
-  } else if (name == "init" || name == "help") {
+  } else if (entry->run == nullptr) {
     takeHelpOrInit(line, name, words);
   } else {
     line.action = CommandLine::Action::Command;
@@ -91,6 +91,7 @@ void takeCommand(CommandLine& line, const Words& given) {
 }
 
 void parse(CommandLine& line, const Words& arguments) {
+  std::string printerProblem;  // told once it is clear that no command follows
   size_t i = 0;
   for (; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
@@ -116,7 +117,11 @@ void parse(CommandLine& line, const Words& arguments) {
     } else if (a == "--printer" && (i + 1 >= arguments.size() || arguments[i + 1].empty())) {
       throw Wrong{"--printer needs a destination"};
     } else if (std::optional<std::string> printer = optionValue(arguments, &i, "--printer")) {
-      line.printer = *printer;
+      DestinationParse parsed = parseDestination(*printer);
+      if (parsed.destination)
+        line.printer = *parsed.destination;
+      else
+        printerProblem = "--printer " + parsed.problem;
       line.printerGiven = true;
     } else if (std::optional<std::string> paper = optionValue(arguments, &i, "--paper")) {
       if (!paperNamed(*paper)) throw Wrong{"--paper takes a4 or letter"};
@@ -134,7 +139,7 @@ void parse(CommandLine& line, const Words& arguments) {
     takeCommand(line, Words(arguments.begin() + static_cast<long>(i), arguments.end()));
     return;
   }
-  if (std::string problem = printerProblem(line.printer); !problem.empty()) throw Wrong{problem};
+  if (!printerProblem.empty()) throw Wrong{printerProblem};
 }
 
 }  // namespace
@@ -144,12 +149,6 @@ std::optional<Paper> paperNamed(std::string name) {
   if (name == "a4") return Paper::A4;
   if (name == "letter") return Paper::Letter;
   return std::nullopt;
-}
-
-std::string printerProblem(const std::string& destination) {
-  if (destination == "lp:") return "--printer lp: needs a queue name (or lp for the default queue)";
-  if (destination == "pdf:") return "--printer pdf: needs a directory";
-  return "";
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {

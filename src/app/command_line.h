@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "printers/paper.h"
+#include "printers/print_destination.h"
 
 namespace mrv {
 
 struct CommandLine {
   enum class Action { Run, Init, Help, Version, Wrong, Command } action = Action::Run;
-  std::string printer = "printout.txt";
+  PrintDestination printer;
   Paper paper = Paper::A4;  // for PDF files and print queues
   bool pdfPerStudent = false;  // with a pdf: printer, one file for each student
   // Which of the three were given, so that the config file fills in the rest.
@@ -26,8 +27,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The sheet named by --paper or "paper =", in either case.
 std::optional<Paper> paperNamed(std::string name);
-// What is wrong with a --printer destination, or empty.
-std::string printerProblem(const std::string& destination);
 
 // Begins "Usage:", as tools that read a program's help expect.
 inline const char USAGE[] =

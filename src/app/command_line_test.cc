@@ -33,8 +33,8 @@ TEST(CommandLine, Options) {
       {{"--paper", "a3"}, A::Wrong, "printout.txt"},
       {{"--paper"}, A::Wrong, "printout.txt"},
       // An empty queue or directory is a mistake, not the default queue.
-      {{"--printer", "lp:"}, A::Wrong, "lp:"},
-      {{"--printer=pdf:"}, A::Wrong, "pdf:"},
+      {{"--printer", "lp:"}, A::Wrong, "printout.txt"},
+      {{"--printer=pdf:"}, A::Wrong, "printout.txt"},
       {{"help"}, A::Help, "printout.txt"},
       {{"init", "now"}, A::Wrong, "printout.txt"},
       {{"--init", "check"}, A::Wrong, "printout.txt"},
@@ -49,7 +49,7 @@ TEST(CommandLine, Options) {
   for (const Case& c : cases) {
     CommandLine line = parseCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.arguments);
-    EXPECT_EQ(line.printer, c.printer);
+    EXPECT_EQ(line.printer.text(), c.printer);
     EXPECT_EQ(line.paper, c.paper);
     EXPECT_EQ(line.pdfPerStudent, c.pdfPerStudent);
   }

@@ -20,13 +20,13 @@ struct BadLine {
 
 // A printer is named as on the command line; a "pdf:" folder and a file may
 // begin with "~".
-std::string printerValue(const std::string& value, const std::string& home) {
-  if (value.empty()) throw BadLine{"printer needs a destination"};
-  if (std::string problem = printerProblem(value); !problem.empty())
-    throw BadLine{problem.substr(2)};  // the problem's words without the option's dashes
-  if (value.starts_with("pdf:")) return "pdf:" + expandHome(value.substr(4), home);
-  if (value == "lp" || value.starts_with("lp:")) return value;
-  return expandHome(value, home);
+PrintDestination printerValue(const std::string& value, const std::string& home) {
+  DestinationParse parsed = parseDestination(value);
+  if (!parsed.destination) throw BadLine{"printer " + parsed.problem};
+  PrintDestination destination = *parsed.destination;
+  if (destination.kind != PrintDestination::Kind::Queue)
+    destination.place = expandHome(destination.place, home);
+  return destination;
 }
 
 void take(ConfigFile& config, const std::string& key, const std::string& value, int line,
@@ -90,7 +90,8 @@ Merge mergeConfigFile(const ConfigFile& config, CommandLine& line, std::string* 
   if (!line.printerGiven && config.printer) line.printer = *config.printer;
   if (!line.paperGiven && config.paper) line.paper = *config.paper;
   if (!line.pdfPerStudentGiven && config.pdfPerStudent) line.pdfPerStudent = *config.pdfPerStudent;
-  if (!line.pdfPerStudent || line.printer.starts_with("pdf:")) return Merge::Done;
+  if (!line.pdfPerStudent || line.printer.kind == PrintDestination::Kind::PdfFolder)
+    return Merge::Done;
   if (line.pdfPerStudentGiven) {
     *fault = "--pdf-per-student needs --printer pdf:DIR";
     return Merge::WrongCommandLine;

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "printers/paper.h"
+#include "printers/print_destination.h"
 
 namespace mrv {
 
 struct ConfigFile {
-  std::optional<std::string> printer;
+  std::optional<PrintDestination> printer;
   std::optional<Paper> paper;
   std::optional<std::string> data;
   std::optional<bool> pdfPerStudent;

@@ -9,6 +9,12 @@ namespace {
 
 const std::string HOME = "/home/pat";
 
+// As the destination is named, so that the cases read as the user types.
+std::optional<std::string> named(const std::optional<PrintDestination>& printer) {
+  if (!printer) return std::nullopt;
+  return printer->text();
+}
+
 TEST(ConfigFile, ReadsEveryKeyWithCommentsBlanksAndTheHomeFolder) {
   const ConfigReading reading = parseConfigFile(
       "# chosen once\n"
@@ -19,7 +25,7 @@ TEST(ConfigFile, ReadsEveryKeyWithCommentsBlanksAndTheHomeFolder) {
       "pdf-per-student = yes\n",
       ConfigKeys::All, HOME);
   EXPECT_EQ(reading.fault, "");
-  EXPECT_EQ(reading.config.printer, "pdf:/home/pat/Reports");
+  EXPECT_EQ(named(reading.config.printer), "pdf:/home/pat/Reports");
   EXPECT_EQ(reading.config.paper, Paper::Letter);
   EXPECT_EQ(reading.config.data, "/home/pat/school # not a comment");
   EXPECT_EQ(reading.config.pdfPerStudent, true);
@@ -43,7 +49,7 @@ TEST(ConfigFile, ValuesAsTheyAreMeant) {
   for (const Case& c : cases) {
     const ConfigReading reading = parseConfigFile(c.line + "\n", ConfigKeys::All, HOME);
     EXPECT_EQ(reading.fault, "") << c.line;
-    EXPECT_EQ(reading.config.printer, c.printer) << c.line;
+    EXPECT_EQ(named(reading.config.printer), c.printer) << c.line;
     EXPECT_EQ(reading.config.data, c.data) << c.line;
   }
 }
@@ -111,7 +117,7 @@ TEST(ConfigFile, TheCommandLineWins) {
     std::string fault;
     const ConfigFile config = parseConfigFile(c.configText, ConfigKeys::All, HOME).config;
     EXPECT_EQ(mergeConfigFile(config, line, &fault), c.merge) << c.configText;
-    EXPECT_EQ(line.printer, c.printer) << c.configText;
+    EXPECT_EQ(line.printer.text(), c.printer) << c.configText;
     EXPECT_EQ(line.paper, c.paper) << c.configText;
     EXPECT_EQ(line.pdfPerStudent, c.pdfPerStudent) << c.configText;
     EXPECT_EQ(fault.empty(), c.merge == Merge::Done) << c.configText;

@@ -1,5 +1,6 @@
 // merivane: writes and prints students' progress reports.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -10,11 +11,12 @@
 #include "app/data_folder.h"
 #include "app/printer_choice.h"
 #include "app/screen_table.h"
+#include "app/start_recovery.h"
 #include "app/start_up.h"
-#include "exchange/command_help.h"
 #include "exchange/command_errors.h"
+#include "exchange/class_list_shelf.h"
+#include "exchange/command_help.h"
 #include "exchange/commands.h"
-#include "exchange/data_folder_writer.h"
 #include "setup/new_installation.h"
 #include "shell/console/console.h"
 #include "shell/console/curses_terminal.h"
@@ -109,7 +111,9 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::ErrorTrap trap(console);
     mrv::DataFiles files(disk, trap);
     mrv::Printer printer(*port, trap);
-    mrv::Program program{console, files, printer, {}};
+    const char* home = std::getenv("HOME");
+    mrv::FolderShelf shelf(place.dataFolder, home != nullptr ? home : "");
+    mrv::Program program{console, files, printer, shelf, {}};
     program.state.startNotice = startNotice;
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {
@@ -160,14 +164,14 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case mrv::CommandLine::Action::Wrong:
       std::cerr << "merivane: " << line.error << "\n"
-                << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n";
+                << mrv::USAGE << "\n" << mrv::commandsUsage() << "\n";
       return 2;
     case mrv::CommandLine::Action::Help:
       if (!line.helpTopic.empty())
         std::cout << mrv::commandHelp(line.helpTopic).value_or("");
       else
-        std::cout << mrv::USAGE << "\n" << mrv::COMMANDS_USAGE << "\n\n" << HELP << "\n"
-                  << mrv::COMMANDS_HELP;
+        std::cout << mrv::USAGE << "\n" << mrv::commandsUsage() << "\n\n" << HELP << "\n"
+                  << mrv::commandsHelp();
       return 0;
     case mrv::CommandLine::Action::Command: {
       const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::DataOnly, std::cerr);

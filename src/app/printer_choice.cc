@@ -13,59 +13,50 @@ namespace {
 // Every PDF names the program that made it.
 const std::string CREATOR = std::string("Merivane ") + MERIVANE_VERSION;
 
-bool startsWith(const std::string& text, const std::string& start) {
-  return text.rfind(start, 0) == 0;
-}
-
-bool isQueue(const std::string& destination) {
-  return destination == "lp" || startsWith(destination, "lp:");
-}
-
-bool isPdf(const std::string& destination) { return startsWith(destination, "pdf:"); }
-
-std::string queueOf(const std::string& destination) {
-  return destination == "lp" ? "" : destination.substr(3);
-}
-
 // The module for a destination that needs it; the reason in words when it
 // cannot be loaded.
-const PrintModule* moduleFor(const std::string& destination, std::string& problem) {
+const PrintModule* moduleFor(const PrintDestination& destination, std::string& problem) {
   const PrintModule* module = printModule(problem);
   if (module == nullptr)
-    problem = "printing to " + destination + " needs the printing module, which cannot be loaded: " +
-              problem;
+    problem = "printing to " + destination.text() +
+              " needs the printing module, which cannot be loaded: " + problem;
   return module;
-}
-
-bool needsPrintModule(const std::string& destination) {
-  return isQueue(destination) || isPdf(destination);
 }
 
 }  // namespace
 
-// "lp" is the default print queue, "lp:NAME" a named one, "pdf:DIR" a
-// directory of PDF files; anything else is a file that printing appends to.
-std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, Paper paper,
+std::unique_ptr<PrinterPort> makePrinterPort(const PrintDestination& destination, Paper paper,
                                              bool pdfPerStudent) {
-  if (!needsPrintModule(destination)) return std::make_unique<FilePrinter>(destination);
+  if (!destination.needsPrintModule()) return std::make_unique<FilePrinter>(destination.place);
   std::string problem;
   const PrintModule* module = moduleFor(destination, problem);
   // destinationProblem() has told this before the screen was taken over.
   if (module == nullptr) throw std::runtime_error(problem);
-  if (isQueue(destination)) return module->makeQueuePort({queueOf(destination), paper, CREATOR});
-  // What a killed run left in the folder goes at the start, before any
-  // printing; what a running copy is writing stays.
-  removeAbandonedPdfFiles(destination.substr(4));
-  return module->makePdfPort({destination.substr(4), paper, CREATOR, pdfPerStudent});
+  std::unique_ptr<PrinterPort> port;
+  if (destination.kind == PrintDestination::Kind::Queue) {
+    port = module->makeQueuePort(
+        {.target = destination.place, .paper = paper, .creator = CREATOR});
+  } else {
+    // What a killed run left in the folder goes at the start, before any
+    // printing; what a running copy is writing stays.
+    removeAbandonedPdfFiles(destination.place);
+    port = module->makePdfPort({.target = destination.place,
+                                .paper = paper,
+                                .creator = CREATOR,
+                                .filePerStudent = pdfPerStudent});
+  }
+  if (port == nullptr) throw std::runtime_error("the printing module could not make its port");
+  return port;
 }
 
-std::string destinationProblem(const std::string& destination) {
-  if (!needsPrintModule(destination)) return "";
+std::string destinationProblem(const PrintDestination& destination) {
+  if (!destination.needsPrintModule()) return "";
   std::string problem;
   const PrintModule* module = moduleFor(destination, problem);
   if (module == nullptr) return problem;
   if (std::string font = module->fontProblem(); !font.empty()) return font;
-  return isQueue(destination) ? module->queueProblem(queueOf(destination)) : "";
+  return destination.kind == PrintDestination::Kind::Queue ? module->queueProblem(destination.place)
+                                                           : "";
 }
 
 }  // namespace mrv

@@ -6,19 +6,20 @@
 #include <string>
 
 #include "printers/paper.h"
+#include "printers/print_destination.h"
 #include "printers/printer.h"
 
 namespace mrv {
 
 // With `pdfPerStudent`, a pdf:DIR printer writes each student's pages of a
 // class run into a file of their own.
-std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination,
+std::unique_ptr<PrinterPort> makePrinterPort(const PrintDestination& destination,
                                              Paper paper = Paper::A4, bool pdfPerStudent = false);
 
 // Empty when printing to `destination` can work; otherwise why not, in
 // lines for standard error. Checked before the screen is taken over, so
 // that a wrong queue or a missing printing module is told at once and not
 // at the first page. Loads the module, which then stays for the run.
-std::string destinationProblem(const std::string& destination);
+std::string destinationProblem(const PrintDestination& destination);
 
 }  // namespace mrv

@@ -1,10 +1,10 @@
 #include "app/screen_table.h"
 
 #include "app/main_menu.h"
+#include "app/start_recovery.h"
 #include "classes/class_screens.h"
 #include "deletion/delete_all_data.h"
 #include "deletion/delete_one_screens.h"
-#include "deletion/finish_erasing.h"
 #include "exchange/import_screen.h"
 #include "printing/print_class_screen.h"
 #include "printing/print_menu_screen.h"

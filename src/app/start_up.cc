@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/data_folder.h"
-#include "exchange/commands.h"
+#include "exchange/command_help.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
 
@@ -40,7 +40,7 @@ StartPlaces prepareStart(CommandLine& line, ConfigKeys keys, std::ostream& err) 
     switch (mergeConfigFile(reading.config, line, &fault)) {
       case Merge::Done: break;
       case Merge::WrongCommandLine:
-        err << "merivane: " << fault << "\n" << USAGE << "\n" << COMMANDS_USAGE << "\n";
+        err << "merivane: " << fault << "\n" << USAGE << "\n" << commandsUsage() << "\n";
         return {"", "", 2};
       case Merge::WrongConfigFile:
         err << configFaultMessage(configPath, fault) << "\n";
@@ -51,7 +51,8 @@ StartPlaces prepareStart(CommandLine& line, ConfigKeys keys, std::ostream& err) 
   const bool currentHoldsData = missingDataFiles(current).size() < dataFileNames().size();
   StartPlaces start = placeOf(
       chooseDataFolder(line.dataFolder, currentHoldsData, reading.config.data, places));
-  if (!printerChosen && start.dataFolder != ".") line.printer = start.dataFolder + "/printout.txt";
+  if (!printerChosen && start.dataFolder != ".")
+    line.printer = {.kind = PrintDestination::Kind::File, .place = start.dataFolder + "/printout.txt"};
   return start;
 }
 

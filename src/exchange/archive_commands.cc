@@ -6,7 +6,6 @@
 #include <map>
 
 #include "records/class_files.h"
-#include "deletion/erasing.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_file_check.h"
 #include "records/report_files.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "records/class_files.h"
-#include "deletion/erasing.h"
 #include "exchange/class_list.h"
+#include "storage/file_names.h"
 #include "storage/trimmed.h"
 #include "exchange/command_errors.h"
 #include "storage/cp437.h"
@@ -143,7 +143,7 @@ std::string readFirstBytes(const std::string& path, std::size_t count) {
 ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::string& fileName,
                                const ImportChoice& choice) {
   if (disk.exists(ERASING_MARKER)) refuse(ERASING_UNFINISHED);
-  ClassList list;
+  ParsedClassList list;
   try {
     list = readClassList(bytes);
   } catch (const ListRefused& refusal) {

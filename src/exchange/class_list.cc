@@ -173,7 +173,7 @@ StoredText storedText(const std::string& utf8, int longest, const std::string& m
   return {text, ""};
 }
 
-ClassList readClassList(const std::string& bytes) {
+ParsedClassList readClassList(const std::string& bytes) {
   std::optional<DecodedText> decoded = decodeText(bytes);
   if (!decoded)
     throw ListRefused{{"the file is not text in UTF-8, UTF-16 or Windows-1252; save it from the "
@@ -183,7 +183,7 @@ ClassList readClassList(const std::string& bytes) {
   const NameColumns columns = findNameColumns(table.rows[0]);
   if (!columns.found()) throw ListRefused{{noNameColumn(table.rows[0].line)}};
 
-  ClassList list;
+  ParsedClassList list;
   list.encoding = decoded->encoding;
   std::vector<std::string> faults;
   std::optional<std::string> tooMany;

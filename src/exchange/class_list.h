@@ -18,7 +18,7 @@ constexpr int STUDENT_NAME_LENGTH = 25;
 // A refusal names at most this many lines, then their count.
 constexpr int MOST_FAULTS_NAMED = 50;
 
-struct ClassList {
+struct ParsedClassList {
   std::vector<ListedStudent> students;  // names in code page 437
   TextEncoding encoding = TextEncoding::Utf8;
 };
@@ -31,7 +31,7 @@ struct ListRefused {
 
 // Throws ListRefused. The names are trimmed; a leading ' before =, +, - or
 // @, which keeps a spreadsheet from running the cell, is dropped.
-ClassList readClassList(const std::string& bytes);
+ParsedClassList readClassList(const std::string& bytes);
 
 // Whether the first line of a file (its first bytes will do) has a name
 // column that readClassList knows.

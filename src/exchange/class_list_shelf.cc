@@ -8,6 +8,7 @@
 #include "exchange/class_import.h"
 #include "exchange/class_list.h"
 #include "storage/disk.h"
+#include "storage/letter_case.h"
 
 namespace mrv {
 
@@ -66,7 +67,7 @@ std::string FolderShelf::firstBytes(const std::string& path, std::size_t count) 
 
 std::string FolderShelf::read(const std::string& path) { return readClassListFile(path); }
 
-std::vector<ShelfFile> offeredClassLists(ClassListShelf& shelf, std::size_t most) {
+std::vector<ShelfFile> offeredClassLists(FileShelf& shelf, std::size_t most) {
   std::vector<ShelfFile> offered;
   for (ShelfFile& file : shelf.files()) {
     if (!hasListEnding(file.name)) continue;

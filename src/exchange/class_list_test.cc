@@ -5,7 +5,7 @@
 namespace mrv {
 namespace {
 
-std::vector<std::string> namesOf(const ClassList& list) {
+std::vector<std::string> namesOf(const ParsedClassList& list) {
   std::vector<std::string> names;
   for (const ListedStudent& s : list.students) names.push_back(s.name);
   return names;
@@ -21,7 +21,7 @@ std::string utf16(const std::string& latin1, bool bigEndian) {
   return bytes;
 }
 
-TEST(ClassList, ReadsTheFormsSpreadsheetsSave) {
+TEST(ClassListReading, ReadsTheFormsSpreadsheetsSave) {
   struct Case {
     std::string why;
     std::string bytes;
@@ -55,7 +55,7 @@ TEST(ClassList, ReadsTheFormsSpreadsheetsSave) {
   };
   for (const Case& c : cases) {
     try {
-      const ClassList list = readClassList(c.bytes);
+      const ParsedClassList list = readClassList(c.bytes);
       EXPECT_EQ(namesOf(list), c.names) << c.why;
       EXPECT_EQ(list.encoding, c.encoding) << c.why;
     } catch (const ListRefused& refusal) {
@@ -73,7 +73,7 @@ std::vector<std::string> reasonsOf(const std::string& bytes) {
   return {};
 }
 
-TEST(ClassList, NamesEveryLineThatCannotBeTaken) {
+TEST(ClassListReading, NamesEveryLineThatCannotBeTaken) {
   EXPECT_EQ(reasonsOf("name\nAl\n\xC5\x81ukasz Nowak\nBo\n\"Cy \"\"C\"\"\"\n\n"
                       "Abcdefghijklmnopqrstuvwxyz\n"),
             (std::vector<std::string>{
@@ -94,7 +94,7 @@ TEST(ClassList, NamesEveryLineThatCannotBeTaken) {
                 "line 2, \"Al?]0;x?\": the name holds a control character (U+001B)"}));
 }
 
-TEST(ClassList, RefusesWhatIsNoClassListSayingWhy) {
+TEST(ClassListReading, RefusesWhatIsNoClassListSayingWhy) {
   const std::string howToSave =
       "the file is not text in UTF-8, UTF-16 or Windows-1252; save it from the spreadsheet as "
       "CSV with the character set UTF-8 (\"CSV UTF-8\")";
@@ -132,7 +132,7 @@ TEST(ClassList, RefusesWhatIsNoClassListSayingWhy) {
   }
 }
 
-TEST(ClassList, KnowsANameHeaderFromTheFirstBytes) {
+TEST(ClassListReading, KnowsANameHeaderFromTheFirstBytes) {
   EXPECT_TRUE(hasNameHeader("ID;Surname;Given name;Room\r\n1;Lee"));
   EXPECT_TRUE(hasNameHeader(utf16("name\r\nAl", false)));
   // Cut inside a letter of the second line.

@@ -1,7 +1,6 @@
 #include "exchange/class_sort.h"
 
 #include "records/class_files.h"
-#include "deletion/erasing.h"
 #include "exchange/class_import.h"
 #include "exchange/command_errors.h"
 #include "records/report_files.h"

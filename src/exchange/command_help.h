@@ -1,5 +1,6 @@
-// The whole usage of each command, for "merivane help COMMAND" and
-// "merivane COMMAND --help": its arguments, its rules and an example.
+// The texts made from the command table: the commands' usage lines, their
+// part of "merivane help", and the whole usage of one command for
+// "merivane help COMMAND" and "merivane COMMAND --help".
 #pragma once
 
 #include <optional>
@@ -7,7 +8,14 @@
 
 namespace mrv {
 
-// Empty for a word that names no command.
+// The lines that follow the program's own usage, without a last newline.
+std::string commandsUsage();
+
+// The commands' part of "merivane help".
+std::string commandsHelp();
+
+// Its arguments, its rules and an example; empty for a word that names no
+// command.
 std::optional<std::string> commandHelp(const std::string& command);
 
 }  // namespace mrv

@@ -8,17 +8,10 @@
 
 namespace mrv {
 
-// Whether `word` names one of these commands.
-bool isCommandName(const std::string& word);
-
-// Runs the command named by arguments[0] on the data files of
-// `dataDirectory`. Returns the exit status: 0 on success, 1 on a data error
-// (its message on `err`), 2 on a usage error.
+// Runs the command named by arguments[0], an entry of the command table that
+// runs on data files, on those of `dataDirectory`. Returns the exit status:
+// 0 on success, 1 on a data error (its message on `err`), 2 on a usage error.
 int runCommand(const std::vector<std::string>& arguments, const std::string& dataDirectory,
                std::ostream& out, std::ostream& err);
-
-// For the usage lines and the help text.
-extern const char COMMANDS_USAGE[];
-extern const char COMMANDS_HELP[];
 
 }  // namespace mrv

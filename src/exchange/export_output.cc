@@ -13,6 +13,7 @@
 #include "storage/data_archive.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
+#include "storage/letter_case.h"
 
 namespace mrv {
 

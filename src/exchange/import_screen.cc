@@ -1,9 +1,7 @@
 #include "exchange/import_screen.h"
 
-#include <cstdlib>
-#include <memory>
-
 #include "exchange/class_import.h"
+#include "exchange/class_list_shelf.h"
 #include "shell/screen_kit.h"
 #include "storage/cp437.h"
 
@@ -17,24 +15,6 @@ constexpr int RESULT_ROWS = 3;
 // One short of the screen's width: a character in the last cell of row 25
 // would scroll the screen on some terminals.
 constexpr size_t ROW_WIDTH = 79;
-
-ClassListShelf* installedShelf = nullptr;
-
-// Data files that live in no folder (an in-memory disk) have no folders
-// beside them to look in.
-class EmptyShelf : public ClassListShelf {
- public:
-  std::vector<ShelfFile> files() override { return {}; }
-  std::string firstBytes(const std::string&, std::size_t) override { return ""; }
-  std::string read(const std::string&) override { return ""; }
-};
-
-std::unique_ptr<ClassListShelf> folderShelfOf(Program& program) {
-  auto* folder = dynamic_cast<DirectoryDisk*>(&program.files.disk());
-  if (!folder) return std::make_unique<EmptyShelf>();
-  const char* home = std::getenv("HOME");
-  return std::make_unique<FolderShelf>(folder->directory(), home ? home : "");
-}
 
 // A message in the screen's code page, a letter it lacks shown as '?'.
 std::string screenText(const std::string& utf8) {
@@ -102,13 +82,13 @@ bool askAgain(Console& console, int heldBy) {
 
 // As the command imports: a disk fault is one more reason on rows 23 to 25,
 // not the error trap's retry, since nothing has been written.
-void importFile(Program& program, ClassListShelf& shelf, const ShelfFile& file) {
+void importFile(Program& program, const ShelfFile& file) {
   ImportChoice choice;
   choice.nameRemedy = "rename the file to the class name";
   for (;;) {
     try {
       const ImportedClass imported =
-          importClassBytes(program.files.disk(), shelf.read(file.path), file.name, choice);
+          importClassBytes(program.files.disk(), program.shelf.read(file.path), file.name, choice);
       std::vector<std::string> lines = {importSummary(imported)};
       if (imported.encoding == TextEncoding::Windows1252)
         lines.push_back("read as Windows-1252, since " + file.name + " is not UTF-8");
@@ -130,13 +110,8 @@ void importFile(Program& program, ClassListShelf& shelf, const ShelfFile& file) 
 
 }  // namespace
 
-void useClassListShelf(ClassListShelf* shelf) { installedShelf = shelf; }
-
 ScreenId ClassImport(Program& program) {
-  std::unique_ptr<ClassListShelf> folders;
-  if (!installedShelf) folders = folderShelfOf(program);
-  ClassListShelf& shelf = installedShelf ? *installedShelf : *folders;
-  const std::vector<ShelfFile> offered = offeredClassLists(shelf, MOST_OFFERED);
+  const std::vector<ShelfFile> offered = offeredClassLists(program.shelf, MOST_OFFERED);
   const Menu menu = listMenu(offered);
   drawMenu(program.console, program.state, menu);
   if (offered.empty()) {
@@ -152,7 +127,7 @@ ScreenId ClassImport(Program& program) {
     });
     const int n = keyValue(key);
     if (n < 1 || n > static_cast<int>(offered.size())) return ScreenId::ClassMenu;
-    importFile(program, shelf, offered[static_cast<size_t>(n - 1)]);
+    importFile(program, offered[static_cast<size_t>(n - 1)]);
   }
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "exchange/class_import.h"
 #include "testing/test_rig.h"
 
@@ -11,32 +9,6 @@ namespace mrv {
 namespace {
 
 const std::string FREE = fileOf({"\"UNASSIGNED\""});
-
-class FakeShelf : public ClassListShelf {
- public:
-  void put(const std::string& folder, const std::string& name, std::int64_t modified,
-           const std::string& bytes) {
-    const std::string path = folder + "/" + name;
-    listed_.push_back({path, name, folder, modified});
-    bytes_[path] = bytes;
-  }
-  std::vector<ShelfFile> files() override { return listed_; }
-  std::string firstBytes(const std::string& path, std::size_t count) override {
-    return bytes_.at(path).substr(0, count);
-  }
-  std::string read(const std::string& path) override { return bytes_.at(path); }
-
- private:
-  std::vector<ShelfFile> listed_;
-  std::map<std::string, std::string> bytes_;
-};
-
-// The screen looks on the fake shelf for as long as the test runs.
-struct ImportRig : TestRig {
-  ImportRig() { useClassListShelf(&shelf); }
-  ~ImportRig() { useClassListShelf(nullptr); }
-  FakeShelf shelf;
-};
 
 // A row without its trailing blanks.
 std::string rowOf(const TestRig& rig, int row) {
@@ -47,7 +19,7 @@ std::string rowOf(const TestRig& rig, int row) {
 const std::string MATH = "name\r\nAl Wu\r\nBo Lee\r\n";
 
 TEST(ClassImportScreen, ListsTheNewestClassListsByNumber) {
-  ImportRig rig;
+  TestRig rig;
   rig.shelf.put("Downloads", "Math 7.csv", 50, MATH);
   rig.shelf.put("data folder", "printout.txt", 90, "name\nPrinted\n");
   rig.shelf.put("home folder", "notes.txt", 80, "Shopping list\n");
@@ -81,7 +53,7 @@ TEST(ClassImportScreen, ListsTheNewestClassListsByNumber) {
 }
 
 TEST(ClassImportScreen, ImportsTheChosenListIntoTheLowestFreeSlot) {
-  ImportRig rig;
+  TestRig rig;
   rig.disk.put("class1", fileOf({"\"Art\",\"GRADES\",\"\",\"\",100,0,0", "1", "\"Ann\""}));
   rig.shelf.put("Downloads", "Math 7.csv", 50, MATH);
   rig.type("1");
@@ -110,7 +82,7 @@ TEST(ClassImportScreen, ImportsTheChosenListIntoTheLowestFreeSlot) {
 }
 
 TEST(ClassImportScreen, ShowsTheFirstReasonsOfARefusal) {
-  ImportRig rig;
+  TestRig rig;
   rig.shelf.put("data folder", "bad.csv", 2,
                 "name\n\"A\"\"\"\n\"B\"\"\"\n\"C\"\"\"\n\"D\"\"\"\n");
   rig.shelf.put("data folder", "Klasse.csv", 1, "Name\nJ\xFCrgen\n");
@@ -150,12 +122,12 @@ TEST(ClassImportScreen, ComesFromTheClassMenuAndGoesBack) {
                {"3\r", "Create/Edit Class Information/Student Data"},
                {"39", "Create/Edit Class Information/Student Data"}};
   for (const Case& c : cases) {
-    ImportRig rig;
+    TestRig rig;
     rig.type(c.keys);
     rig.run(ScreenId::ClassMenu);
     EXPECT_EQ(rig.text(7, 20, static_cast<int>(c.row7.size())), c.row7) << c.keys;
   }
-  ImportRig empty;
+  TestRig empty;
   empty.type("3");
   empty.run(ScreenId::ClassMenu);
   EXPECT_EQ(empty.text(11, 23, 43), "No class list was found in the data folder,");

@@ -12,8 +12,7 @@
 
 namespace mrv {
 
-// What a port is made with. New settings become new members here, so that
-// the table of factories keeps its shape.
+// What a port is made with; set by name, since members come and go.
 struct PortOptions {
   std::string target;  // the directory of PDF files, or the queue (empty: the default)
   Paper paper = Paper::A4;
@@ -21,25 +20,28 @@ struct PortOptions {
   bool filePerStudent = false;  // PDF files: one for each student's pages of a class run
 };
 
-// Bumped whenever this table or PortOptions changes shape.
-inline constexpr int PRINT_MODULE_INTERFACE = 2;
-
+// Nothing thrown crosses into the program: each entry catches what it
+// meets and says so in its result.
 struct PrintModule {
-  int interfaceVersion;
-  // The version the module was built as; only the program's own is taken.
-  const char* programVersion;
-  std::unique_ptr<PrinterPort> (*makePdfPort)(const PortOptions& options);
-  std::unique_ptr<PrinterPort> (*makeQueuePort)(const PortOptions& options);
+  // Null when the port cannot be made (the memory ran out).
+  std::unique_ptr<PrinterPort> (*makePdfPort)(const PortOptions& options) noexcept;
+  std::unique_ptr<PrinterPort> (*makeQueuePort)(const PortOptions& options) noexcept;
   // Empty when the font of the printed pages is there; otherwise what is
   // missing, in words.
-  std::string (*fontProblem)();
+  std::string (*fontProblem)() noexcept;
   // Empty when jobs can be sent to the queue (empty: the default one);
   // otherwise the problem and, on a second line, the queues there are.
-  std::string (*queueProblem)(const std::string& queue);
+  std::string (*queueProblem)(const std::string& queue) noexcept;
 };
 
 }  // namespace mrv
 
-// The module's one exported symbol.
+// The module's exported symbols. The build id is read first, and the table
+// only when the id is the program's own: the id hashes the headers of every
+// type that crosses here (this table, PortOptions, PrinterPort, PrintedRun,
+// Paper), so a module of another build is refused before any of them is
+// touched.
+#define MERIVANE_PRINT_MODULE_BUILD_ID_SYMBOL "merivane_print_module_build_id"
 #define MERIVANE_PRINT_MODULE_ENTRY "merivane_print_module"
-extern "C" const mrv::PrintModule* merivane_print_module();
+extern "C" const char merivane_print_module_build_id[];
+extern "C" const mrv::PrintModule* merivane_print_module() noexcept;

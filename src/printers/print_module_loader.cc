@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "print_module_build_id.h"
+
 namespace mrv {
 
 namespace {
@@ -33,14 +35,17 @@ Loaded load() {
     return {nullptr, reason != nullptr ? reason : path + ": cannot be opened"};
   }
   // Never closed: the ports it makes live as long as the program.
+  const auto* buildId =
+      static_cast<const char*>(dlsym(handle, MERIVANE_PRINT_MODULE_BUILD_ID_SYMBOL));
   auto entry =
       reinterpret_cast<const PrintModule* (*)()>(dlsym(handle, MERIVANE_PRINT_MODULE_ENTRY));
   if (entry == nullptr) return {nullptr, path + " is not merivane's printing module"};
+  // The id before anything of the table, which another build may shape
+  // differently.
+  if (buildId == nullptr || std::strcmp(buildId, MERIVANE_PRINT_MODULE_BUILD_ID) != 0)
+    return {nullptr, path + " belongs to another build of merivane"};
   const PrintModule* module = entry();
-  // The interface comes first, so that the rest is read only when it fits.
-  if (module == nullptr || module->interfaceVersion != PRINT_MODULE_INTERFACE ||
-      std::strcmp(module->programVersion, MERIVANE_VERSION) != 0)
-    return {nullptr, path + " belongs to another version of merivane"};
+  if (module == nullptr) return {nullptr, path + " is not merivane's printing module"};
   return {module, ""};
 }
 

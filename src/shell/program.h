@@ -1,5 +1,5 @@
-// What every screen is given: the console, the data files, the printer and
-// the program state. Each screen is a function that draws, reads keys and
+// What every screen is given: the console, the data files, the printer, the
+// shelf of files outside the data folder and the program state. Each screen is a function that draws, reads keys and
 // returns the screen that comes next; one loop runs them, so no chain of
 // calls grows however long the program runs.
 #pragma once
@@ -12,6 +12,7 @@
 #include "shell/screen_id.h"
 #include "shell/state.h"
 #include "storage/data_files.h"
+#include "storage/file_shelf.h"
 
 namespace mrv {
 
@@ -19,6 +20,7 @@ struct Program {
   Console& console;
   DataFiles& files;
   Printer& printer;
+  FileShelf& shelf;
   ProgramState state;
 };
 

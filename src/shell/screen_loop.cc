@@ -7,6 +7,7 @@
 #include "shell/screen_kit.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
+#include "storage/letter_case.h"
 
 namespace mrv {
 

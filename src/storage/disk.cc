@@ -11,14 +11,9 @@
 #include <functional>
 
 #include "storage/error_handler.h"
+#include "storage/letter_case.h"
 
 namespace mrv {
-
-std::string lowerCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 int errorNumberForErrno(int errnoValue) {
   switch (errnoValue) {

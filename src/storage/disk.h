@@ -8,8 +8,6 @@
 
 namespace mrv {
 
-std::string lowerCase(std::string text);
-
 // Larger than any layout can need, many times over: a bigger file cannot be
 // one of the program's and is not read at all.
 inline constexpr std::size_t MAX_DATA_FILE_BYTES = 256 * 1024;

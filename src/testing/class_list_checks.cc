@@ -30,7 +30,7 @@ bool fitsAClassFile(const std::string& name) {
 
 // The students the list holds, in the order asked for.
 std::vector<std::string> expectedNames(const std::string& bytes, NameOrder order) {
-  ClassList list = readClassList(bytes);
+  ParsedClassList list = readClassList(bytes);
   putInOrder(list.students, order);
   std::vector<std::string> names;
   for (const ListedStudent& s : list.students) names.push_back(s.name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "storage/disk.h"
+#include "storage/letter_case.h"
 
 namespace mrv {
 

@@ -9,6 +9,7 @@
 #include "shell/program.h"
 #include "storage/data_files.h"
 #include "testing/capture_printer.h"
+#include "testing/fake_shelf.h"
 #include "testing/memory_disk.h"
 #include "testing/scripted_terminal.h"
 
@@ -47,7 +48,8 @@ struct TestRig {
   DataFiles files{disk, trap};
   CapturePrinter printerPort;
   Printer printer{printerPort, trap};
-  Program program{console, files, printer, {}};
+  FakeShelf shelf;
+  Program program{console, files, printer, shelf, {}};
   int exitStatus = 0;
   std::string stopMessage;
 };

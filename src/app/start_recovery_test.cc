@@ -1,4 +1,4 @@
-#include "deletion/finish_erasing.h"
+#include "app/start_recovery.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "exchange/data_folder_writer.h"
+#include "app/start_recovery.h"
 
+#include "deletion/erasing.h"
 #include "deletion/single_deletion.h"
 #include "exchange/archive_commands.h"
 #include "exchange/command_errors.h"
@@ -40,6 +41,17 @@ std::string DataFolderWriter::begin(const std::string& folder, std::string* noti
   const std::string deleted = finishDeletion(disk);
   if (!deleted.empty()) *notice += (notice->empty() ? "" : " ") + deletionFinishedNotice(deleted);
   return "";
+}
+
+// Its archive was made before the marker was written, so only the erasing
+// is left to do.
+ScreenId FinishInterruptedErasing(Program& program) {
+  if (!program.files.disk().exists(ERASING_MARKER)) return ScreenId::Title;
+  program.console.clearScreen();
+  showDeletingNotice(program.console);
+  eraseClassesAndReports(program);
+  program.state.startNotice = ERASING_FINISHED_NOTICE;
+  return ScreenId::Title;
 }
 
 }  // namespace mrv
