@@ -135,13 +135,13 @@ void readWithTheProgramsReaders(const std::string& directory) {
   ProgramState state;
   loadSettings(files, state.settings);
   for (int c = 1; c <= MAX_CLASSES; ++c) {
-    const std::string digit = std::to_string(c);
+    const ClassSlot slot = ClassSlot::of(c);
     ClassRecord record;
-    loadClassFile(files, digit, record);
+    loadClassFile(files, slot, record);
     for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
-      const std::string report = std::to_string(r);
-      if (reportSlotState(probeReportSlot(files, digit, report)) != ReportSlotState::Unassigned)
-        loadReportSet(files, digit, report, state);
+      const SetSlot set = SetSlot::of(r);
+      if (reportSlotState(probeReportSlot(files, slot, set)) != ReportSlotState::Unassigned)
+        loadReportSet(files, slot, set, state);
     }
   }
 }

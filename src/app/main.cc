@@ -113,7 +113,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::Printer printer(*port, trap);
     const char* home = std::getenv("HOME");
     mrv::FolderShelf shelf(place.dataFolder, home != nullptr ? home : "");
-    mrv::Program program{console, files, printer, shelf, {}};
+    mrv::Program program{console, files, printer, shelf, {}, {}};
     program.state.startNotice = startNotice;
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {

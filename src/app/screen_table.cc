@@ -9,6 +9,7 @@
 #include "printing/print_class_screen.h"
 #include "printing/print_menu_screen.h"
 #include "printing/print_report_set_screen.h"
+#include "printing/print_run.h"
 #include "printing/print_summary_screen.h"
 #include "printing/print_whole_class_screen.h"
 #include "printing/quick_report.h"
@@ -60,12 +61,12 @@ constexpr ScreenTable SCREENS = makeScreenTable({
     {ScreenId::PrintReportSet, PrintReportSetScreen},
     {ScreenId::PrintMenu, PrintMenuScreen},
     {ScreenId::StudentChoice, StudentChoiceScreen},
-    {ScreenId::StudentNumber, StudentNumberScreen},
+    {ScreenId::StudentNumber, printingScreen<StudentNumberScreen>},
     {ScreenId::PrintAnother, PrintAnotherPrompt},
-    {ScreenId::PrintWholeClass, PrintWholeClassScreen},
-    {ScreenId::PrintSummary, PrintSummaryScreen},
+    {ScreenId::PrintWholeClass, printingScreen<PrintWholeClassScreen>},
+    {ScreenId::PrintSummary, printingScreen<PrintSummaryScreen>},
     {ScreenId::StartQuickReport, startQuickReport},
-    {ScreenId::PrintQuickReport, printQuickReport},
+    {ScreenId::PrintQuickReport, printingScreen<printQuickReport>},
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // each part finds of what an earlier one left in memory and on disk.
 #include <gtest/gtest.h>
 
+#include "reports/report_work.h"
 #include "testing/test_rig.h"
 
 namespace mrv {
@@ -111,10 +112,9 @@ TEST_F(WholeDay, FromSetUpToPrintedPages) {
   EXPECT_EQ(rig.text(8, 38, 17), "From : Mar 5,1994");
   step(ScreenId::PrintMenu, "11\rN");
   EXPECT_EQ(rig.text(7, 20, 29), "Print Progress Reports : Math");
-  EXPECT_EQ(rig.program.state.printControl.individualMode, "0");
   step(ScreenId::PrintMenu, "2 3 4Pat\r3\r\r85\r\r\r\rY ");
   EXPECT_EQ(rig.text(10, 20, 12), "Report Dates");
-  EXPECT_EQ(rig.program.state.printControl.quickReportMode, 0);
+  EXPECT_FALSE(reportWork(rig.program).quickReport);
   EXPECT_EQ(header().substr(57, 7), "1994-95");  // the quick report reloaded them
 
   std::vector<std::string> pages = pagesOf(rig.printerPort.output);
@@ -158,7 +158,7 @@ TEST_F(WholeDay, AQuickReportCutShortLeavesNoQuickModeBehind) {
   step(ScreenId::PrintMenu, "4Pat\r\r\r\rY ");
   EXPECT_TRUE(port.output.ends_with("PROGRESS REPORT\n\f\n"));
   EXPECT_EQ(rig.text(10, 20, 12), "Report Dates");
-  EXPECT_EQ(rig.program.state.printControl.quickReportMode, 0);
+  EXPECT_FALSE(reportWork(rig.program).quickReport);
 
   // A new set entered next asks the A/R/S question of its first student.
   step(ScreenId::PrintReportSet, "\x1b\x1b" "312");

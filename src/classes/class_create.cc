@@ -1,6 +1,6 @@
-#include "records/class_files.h"
 #include "classes/class_screens.h"
 #include "classes/name_field.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -44,7 +44,7 @@ bool enterStudents(Console& console, ClassRecord& record) {
     record.studentName[student] = typed;
     entered = student;
   }
-  record.studentCount = static_cast<float>(entered);
+  record.studentCount = entered;
   return true;
 }
 
@@ -56,12 +56,11 @@ ScreenId ClassCreate(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   console.clearScreen();
-  int slot = lowestFreeClassSlot(program.files);
-  if (slot == 0) return refuseFullTable(console);
-  program.state.classWork.classDigit = std::to_string(slot);
-  if (!enterClassName(console, slot, record)) return ScreenId::ClassMenu;
+  const ClassSlot slot = lowestFreeClassSlot(program.files);
+  if (!slot.chosen()) return refuseFullTable(console);
+  if (!enterClassName(console, slot.number(), record)) return ScreenId::ClassMenu;
   if (!enterStudents(console, record)) return ScreenId::ClassMenu;
-  writeNewClassFile(program.files, program.state.classWork.classDigit, record);
+  writeNewClassFile(program.files, slot, record);
   return ScreenId::ClassMenu;
 }
 

@@ -1,5 +1,6 @@
-#include "records/class_files.h"
 #include "classes/class_screens.h"
+#include "classes/class_work.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -27,7 +28,7 @@ ScreenId ClassEditMenu(Program& program) {
   const ScreenId next = chooseMenuItem(console, CLASS_EDIT_MENU);
   // Every way out of this menu saves: changes live in memory until then.
   if (next == ScreenId::ClassList)
-    saveClassFile(program.files, program.state.classWork.classFileName, program.state.classRecord);
+    saveClassFile(program.files, classWork(program).classFileName, program.state.classRecord);
   return next;
 }
 

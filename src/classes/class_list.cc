@@ -1,6 +1,7 @@
 #include "classes/class_assignments.h"
-#include "records/class_files.h"
 #include "classes/class_screens.h"
+#include "classes/class_work.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 #include "storage/file_names.h"
@@ -20,13 +21,11 @@ ScreenId ClassList(Program& program) {
       continue;
     }
     clearClassRecord(program.state.classRecord);
-    if (!loadClassFile(program.files, key, program.state.classRecord)) {
+    if (!loadClassFile(program.files, ClassSlot::of(slot), program.state.classRecord)) {
       refuseSlot(console, "Class is unassigned");
       continue;
     }
-    program.state.classWork.classDigit = key;
-    program.state.classWork.classFileName = classFileName(key);
-    program.state.classWork.deletedCount = 0;
+    classWork(program) = ClassWork{classFileName(slot), 0};
     return ScreenId::ClassEditMenu;
   }
 }

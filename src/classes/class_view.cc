@@ -1,5 +1,5 @@
-#include "records/class_files.h"
 #include "classes/class_screens.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 #include "storage/output_template.h"
 
@@ -18,7 +18,7 @@ const std::string RIGHT_DELETED = "##.   *DELETED*                      ";
 // student show their number and blanks.
 void writeStudent(Console& console, const ClassRecord& record, int number,
                   const std::string& studentTemplate, const std::string& deletedTemplate) {
-  bool present = number <= studentCountOf(record);
+  bool present = number <= record.studentCount;
   const std::string name = present ? record.studentName[number] : "";
   if (name == DELETED_STUDENT) {
     console.setColour(colours::LIGHT_RED);

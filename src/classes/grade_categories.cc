@@ -69,7 +69,9 @@ bool enterCategories(Console& console, CategoryEntry& entry) {
 // With no category in use there is nothing to weigh.
 bool weightsTotal100(const CategoryEntry& entry) {
   if (entry.name[1].empty()) return true;
-  return entry.weight[1] + entry.weight[2] + entry.weight[3] == MAX_WEIGHT;
+  float total = 0;
+  for (int p = 1; p <= MAX_CATEGORIES; ++p) total += entry.weight[p];
+  return total == MAX_WEIGHT;
 }
 
 void refuseWeights(Console& console) {

@@ -1,7 +1,7 @@
-#include "records/class_files.h"
 #include "classes/class_screens.h"
 #include "classes/name_field.h"
 #include "classes/student_parts.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -26,14 +26,14 @@ ScreenId StudentAdd(Program& program) {
   console.clearScreen();
   drawStudentHeading(program, "# of Students :", "Add a student");
   while (record.studentCount < MAX_STUDENTS) {
-    int student = studentCountOf(record) + 1;
+    int student = record.studentCount + 1;
     writeAt(console, 12, 10, "Adding student # :" + screenNumber(static_cast<float>(student)));
     writeAt(console, 15, 10, "Student (25 char's)");
     writeAt(console, 15, 30, "[" + std::string(25, ' ') + "]");
     std::string typed = editNameField(console, 15, 31, 25, DELETED_STUDENT);
     if (isFieldCode(typed)) return ScreenId::ClassEditMenu;
     record.studentName[student] = typed;
-    record.studentCount = static_cast<float>(student);
+    record.studentCount = student;
   }
   return refuseFullClass(console);
 }

@@ -1,6 +1,7 @@
-#include "records/class_files.h"
 #include "classes/class_screens.h"
+#include "classes/class_work.h"
 #include "classes/student_parts.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -33,10 +34,10 @@ Answer askDeleteStudent(Console& console) {
 ScreenId StudentDelete(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
-  int& deletedCount = program.state.classWork.deletedCount;
+  int& deletedCount = classWork(program).deletedCount;
   console.clearScreen();
   drawStudentHeading(program, "# of Students :", "Delete a Student ");
-  while (record.studentCount - static_cast<float>(deletedCount) > 0) {
+  while (record.studentCount - deletedCount > 0) {
     writeAt(console, 13, 34, std::string(25, ' '));
     writeAt(console, 14, 41, " ");
     int student = chooseStudent(program, 14, "Student already deleted          ");

@@ -1,7 +1,7 @@
-#include "records/class_files.h"
 #include "classes/class_screens.h"
 #include "classes/name_field.h"
 #include "classes/student_parts.h"
+#include "records/class_files.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {

@@ -1,11 +1,14 @@
 #include "deletion/delete_one_screens.h"
 
+#include <functional>
+
 #include "classes/class_assignments.h"
 #include "deletion/erasing.h"
 #include "deletion/single_deletion.h"
 #include "records/class_files.h"
 #include "records/report_files.h"
 #include "records/set_contents.h"
+#include "reports/report_work.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 #include "storage/data_archive.h"
@@ -37,24 +40,17 @@ bool confirmOnRow24(Console& console, const std::string& question) {
 }
 
 // The copy first; without it nothing is deleted and row 25 says why.
-bool deleteAfterCopy(Program& program, void (*free)(DataFiles&, int, int), int classNumber,
-                     int setNumber) {
+bool deleteAfterCopy(Program& program, const std::function<void()>& free) {
   const ArchiveOutcome copy = archiveDataFiles(program);
   if (!copy.made) {
     program.console.showNoticeUntilKey("Nothing was deleted: the copy in " + ARCHIVE_FOLDER +
                                        "/ could not be made (" + copy.reason + ").");
     return false;
   }
-  free(program.files, classNumber, setNumber);
+  free();
   program.console.showNoticeUntilKey(deletionUndoNotice(copy.name));
   return true;
 }
-
-void freeSet(DataFiles& files, int classNumber, int setNumber) {
-  freeReportSet(files, classNumber, setNumber);
-}
-
-void freeWholeClass(DataFiles& files, int classNumber, int) { freeClass(files, classNumber); }
 
 void drawSets(Program& program) {
   Console& console = program.console;
@@ -64,7 +60,7 @@ void drawSets(Program& program) {
   writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
   writeAt(console, 9, 20, colours::VALUE, "Delete a set of reports");
   writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
-  const SetListing sets = listSets(program.files, program.state.reportWork.classDigit);
+  const SetListing sets = listSets(program.files, reportWork(program).classSlot);
   drawSlotList(console, sets.firstFields, sets.contents, SET_CONTENTS_COLUMN);
 }
 
@@ -81,23 +77,24 @@ std::string deletionUndoNotice(const std::string& archiveName) {
 
 ScreenId DeleteReportSetScreen(Program& program) {
   Console& console = program.console;
-  const std::string& classDigit = program.state.reportWork.classDigit;
+  const ClassSlot classSlot = reportWork(program).classSlot;
   drawSets(program);
   for (;;) {
     const Key key = readSlotKey(console, SET_PROMPT, 53);
     if (isWayBack(key)) return ScreenId::CreateReportsMenu;
-    const int setNumber = keyValue(key);
-    if (setNumber < 1 || setNumber > MAX_REPORT_SETS) {
+    const SetSlot setSlot = SetSlot::of(keyValue(key));
+    if (!setSlot.chosen()) {
       console.beep();
       continue;
     }
-    const std::string first = probeReportSlot(program.files, classDigit, key);
+    const std::string first = probeReportSlot(program.files, classSlot, setSlot);
     if (reportSlotState(first) == ReportSlotState::Unassigned) {
       refuseSlot(console, "Report is unassigned");
       continue;
     }
     if (!confirmOnRow24(console, "Delete report set " + key + "? (Y/N)")) continue;
-    if (deleteAfterCopy(program, freeSet, classDigit[0] - '0', setNumber)) drawSets(program);
+    if (deleteAfterCopy(program, [&] { freeReportSet(program.files, classSlot, setSlot); }))
+      drawSets(program);
   }
 }
 
@@ -107,22 +104,22 @@ ScreenId DeleteClassScreen(Program& program) {
   for (;;) {
     const Key key = readSlotKey(console, CLASS_PROMPT, 61);
     if (isWayBack(key)) return ScreenId::ClassMenu;
-    const int classNumber = keyValue(key);
-    if (classNumber < 1 || classNumber > MAX_CLASSES) {
+    const ClassSlot classSlot = ClassSlot::of(keyValue(key));
+    if (!classSlot.chosen()) {
       console.beep();
       continue;
     }
-    if (readClassTitle(program.files, classNumber) == FREE_MARKER) {
+    if (readClassTitle(program.files, classSlot) == FREE_MARKER) {
       refuseSlot(console, "Class is unassigned");
       continue;
     }
     int sets = 0;
-    for (const std::string& first : probeReportSlots(program.files, key))
+    for (const std::string& first : probeReportSlots(program.files, classSlot))
       sets += reportSlotState(first) != ReportSlotState::Unassigned;
     const std::string question =
         "Class " + key + " holds " + setsWords(sets) + ". Delete it? (Y/N)";
     if (!confirmOnRow24(console, question)) continue;
-    if (deleteAfterCopy(program, freeWholeClass, classNumber, 0))
+    if (deleteAfterCopy(program, [&] { freeClass(program.files, classSlot); }))
       drawClassAssignments(program, "Delete a Class");
   }
 }

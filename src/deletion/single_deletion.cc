@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "shell/state.h"
+#include "records/records.h"
+#include "records/report_files.h"
 #include "storage/file_names.h"
 
 namespace mrv {
@@ -29,16 +30,17 @@ void freeAll(DataFiles& files, const std::vector<std::string>& names) {
 
 }  // namespace
 
-void freeReportSet(DataFiles& files, int classNumber, int setNumber) {
-  writeFreeMarker(files, reportFileName(classNumber, setNumber));
+void freeReportSet(DataFiles& files, ClassSlot classSlot, SetSlot setSlot) {
+  writeFreeMarker(files, reportFileName(classSlot, setSlot));
 }
 
-void freeClass(DataFiles& files, int classNumber) {
+void freeClass(DataFiles& files, ClassSlot classSlot) {
   std::vector<std::string> names;
   for (int r = 1; r <= MAX_REPORT_SETS; ++r)
-    names.push_back(reportFileName(classNumber, r));
-  names.push_back(classFileName(classNumber));
-  std::string marker = MARKER_FIRST_LINE + classWords(classNumber) + MARKER_LAST_WORDS + "\r\n";
+    names.push_back(reportFileName(classSlot, SetSlot::of(r)));
+  names.push_back(classFileName(classSlot.number()));
+  std::string marker =
+      MARKER_FIRST_LINE + classWords(classSlot.number()) + MARKER_LAST_WORDS + "\r\n";
   for (const std::string& name : names) marker += name + "\r\n";
   files.replaceWhole(DELETING_MARKER, marker);
   freeAll(files, names);

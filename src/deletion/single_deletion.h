@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "records/slots.h"
 #include "storage/data_files.h"
 
 namespace mrv {
 
 // The report set gets the free marker.
-void freeReportSet(DataFiles& files, int classNumber, int setNumber);
+void freeReportSet(DataFiles& files, ClassSlot classSlot, SetSlot setSlot);
 
 // The report files, then the class file, under the marker.
-void freeClass(DataFiles& files, int classNumber);
+void freeClass(DataFiles& files, ClassSlot classSlot);
 
 // The files a deletion cut short still has to free, in the order it frees
 // them; only class and report files are taken from the marker. Empty when

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <map>
 
-#include "records/class_files.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_file_check.h"
+#include "records/class_files.h"
 #include "records/report_files.h"
 #include "storage/cp437.h"
 #include "storage/data_archive.h"
@@ -51,10 +51,11 @@ std::string describeArchive(const std::string& folder) {
       continue;
     }
     if (name.size() == classFileName(1).size()) {
-      std::string title = readClassTitle(files, name[5] - '0');
+      std::string title = readClassTitle(files, ClassSlot::of(name[5] - '0'));
       if (title != FREE_MARKER) classes.push_back(quoted(cp437ToUtf8(title)));
     } else if (name != SETTINGS_FILE) {
-      std::string first = probeReportSlot(files, name.substr(5, 1), name.substr(8, 1));
+      std::string first =
+          probeReportSlot(files, ClassSlot::of(name[5] - '0'), SetSlot::of(name[8] - '0'));
       if (reportSlotState(first) != ReportSlotState::Unassigned) ++sets;
     }
   }

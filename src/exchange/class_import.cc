@@ -8,12 +8,12 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "records/class_files.h"
 #include "exchange/class_list.h"
 #include "storage/file_names.h"
-#include "storage/trimmed.h"
 #include "exchange/command_errors.h"
+#include "records/class_files.h"
 #include "storage/cp437.h"
+#include "storage/trimmed.h"
 
 namespace mrv {
 
@@ -41,7 +41,7 @@ std::string slotName(int n) { return "class" + std::to_string(n); }
 bool loadSlot(DataFiles& files, int n, ClassRecord& record) {
   try {
     clearClassRecord(record);
-    return loadClassFile(files, std::to_string(n), record);
+    return loadClassFile(files, ClassSlot::of(n), record);
   } catch (const DiskFault& fault) {
     refuse(slotName(n) + " cannot be read: " + faultText(fault.error));
   } catch (const DamagedFile& damage) {
@@ -51,7 +51,7 @@ bool loadSlot(DataFiles& files, int n, ClassRecord& record) {
 
 std::vector<std::string> sortedNames(const ClassRecord& record) {
   std::vector<std::string> names;
-  for (int i = 1; i <= studentCountOf(record); ++i)
+  for (int i = 1; i <= record.studentCount; ++i)
     if (record.studentName[static_cast<size_t>(i)] != DELETED_STUDENT)
       names.push_back(record.studentName[static_cast<size_t>(i)]);
   std::sort(names.begin(), names.end());
@@ -73,9 +73,9 @@ void refuseAListHeldAlready(DataFiles& files, const ClassRecord& record) {
   }
 }
 
-std::string lowestFreeSlot(DataFiles& files) {
+ClassSlot lowestFreeSlot(DataFiles& files) {
   try {
-    if (int slot = lowestFreeClassSlot(files)) return std::to_string(slot);
+    if (const ClassSlot slot = lowestFreeClassSlot(files); slot.chosen()) return slot;
   } catch (const DiskFault& fault) {
     throw CommandFailed("the class and report files cannot be read: " + faultText(fault.error));
   } catch (const DamagedFile& damage) {
@@ -154,25 +154,25 @@ ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::
   record.className = classNameOf(fileName, choice);
   record.categoryName[1] = FIRST_CATEGORY;
   record.categoryWeight[1] = 100;
-  record.studentCount = static_cast<float>(list.students.size());
+  record.studentCount = static_cast<int>(list.students.size());
   for (size_t i = 0; i < list.students.size(); ++i)
     record.studentName[i + 1] = list.students[i].name;
 
   ThrowingHandler handler;
   DataFiles files(disk, handler);
   if (!choice.again) refuseAListHeldAlready(files, record);
-  std::string digit;
+  ClassSlot slot;
   try {
-    digit = lowestFreeSlot(files);
+    slot = lowestFreeSlot(files);
   } catch (const CommandFailed& refusal) {
     refuse(refusal.what());
   }
   try {
-    writeNewClassFile(files, digit, record);
+    writeNewClassFile(files, slot, record);
   } catch (const DiskFault& fault) {
-    refuse("class" + digit + " cannot be written: " + faultText(fault.error));
+    refuse(slotName(slot.number()) + " cannot be written: " + faultText(fault.error));
   }
-  return {std::stoi(digit), record.className, static_cast<int>(list.students.size()),
+  return {slot.number(), record.className, static_cast<int>(list.students.size()),
           list.encoding};
 }
 

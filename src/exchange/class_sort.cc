@@ -1,8 +1,8 @@
 #include "exchange/class_sort.h"
 
-#include "records/class_files.h"
 #include "exchange/class_import.h"
 #include "exchange/command_errors.h"
+#include "records/class_files.h"
 #include "records/report_files.h"
 #include "storage/cp437.h"
 #include "storage/file_names.h"
@@ -13,15 +13,15 @@ namespace {
 
 std::vector<ListedStudent> studentsOf(const ClassRecord& record) {
   std::vector<ListedStudent> students;
-  for (int i = 1; i <= studentCountOf(record); ++i)
+  for (int i = 1; i <= record.studentCount; ++i)
     if (record.studentName[i] != DELETED_STUDENT)
       students.push_back(studentFromName(record.studentName[i]));
   return students;
 }
 
-void sayWhatTheSetsKeep(DataFiles& files, const std::string& digit, std::ostream& out) {
+void sayWhatTheSetsKeep(DataFiles& files, ClassSlot slot, std::ostream& out) {
   int sets = 0, open = 0;
-  for (const std::string& first : probeReportSlots(files, digit)) {
+  for (const std::string& first : probeReportSlots(files, slot)) {
     const ReportSlotState state = reportSlotState(first);
     if (state != ReportSlotState::Unassigned) ++sets;
     if (state == ReportSlotState::Incomplete) ++open;
@@ -45,16 +45,16 @@ bool sortClass(Disk& disk, int classNumber, NameOrder order, std::ostream& out) 
   DataFiles files(disk, handler);
   try {
     ClassRecord record;
-    if (!loadClassFile(files, digit, record)) return false;
+    if (!loadClassFile(files, ClassSlot::of(classNumber), record)) return false;
     std::vector<ListedStudent> students = studentsOf(record);
     putInOrder(students, order);
-    record.studentCount = static_cast<float>(students.size());
+    record.studentCount = static_cast<int>(students.size());
     for (size_t i = 0; i < students.size(); ++i) record.studentName[i + 1] = students[i].name;
     saveClassFile(files, name, record);
     out << "class " << digit << ": " << cp437ToUtf8(record.className) << ", " << students.size()
         << (students.size() == 1 ? " student" : " students") << " in order of "
         << (order == NameOrder::FirstName ? "first name" : "last name") << "\n";
-    sayWhatTheSetsKeep(files, digit, out);
+    sayWhatTheSetsKeep(files, ClassSlot::of(classNumber), out);
   } catch (const DiskFault& fault) {
     throw CommandFailed(name + " cannot be read or written: " + faultText(fault.error));
   } catch (const DamagedFile& damage) {

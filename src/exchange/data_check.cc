@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "records/class_files.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_file_check.h"
+#include "records/class_files.h"
 #include "records/report_files.h"
 #include "storage/file_names.h"
 
@@ -32,12 +32,12 @@ void nameMarkers(Disk& disk, std::ostream& out, DataCheck& found) {
 void nameFreeClassesWithSets(DataFiles& files, const std::set<std::string>& readable,
                              std::ostream& out, DataCheck& found) {
   for (int c = 1; c <= MAX_CLASSES; ++c) {
-    if (!readable.count(classFileName(c)) || readClassTitle(files, c) != FREE_MARKER) continue;
-    const std::string digit = std::to_string(c);
+    if (!readable.count(classFileName(c)) || readClassTitle(files, ClassSlot::of(c)) != FREE_MARKER)
+      continue;
     for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
       const std::string report = reportFileName(c, r);
       if (!readable.count(report) ||
-          reportSlotState(probeReportSlot(files, digit, std::to_string(r))) ==
+          reportSlotState(probeReportSlot(files, ClassSlot::of(c), SetSlot::of(r))) ==
               ReportSlotState::Unassigned)
         continue;
       out << "class " << c << " is free, but " << report << " holds a set\n";

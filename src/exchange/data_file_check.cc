@@ -1,7 +1,7 @@
 #include "exchange/data_file_check.h"
 
-#include "records/class_files.h"
 #include "exchange/command_errors.h"
+#include "records/class_files.h"
 #include "records/report_files.h"
 #include "records/settings_file.h"
 #include "storage/file_names.h"
@@ -16,18 +16,17 @@ void readDataFile(DataFiles& files, const std::string& name) {
     loadSettings(files, settings);
     return;
   }
-  const std::string classDigit = name.substr(5, 1);
+  const ClassSlot classSlot = ClassSlot::of(name[5] - '0');
   if (name.size() == classFileName(1).size()) {
     ClassRecord record;
-    loadClassFile(files, classDigit, record);
+    loadClassFile(files, classSlot, record);
     return;
   }
-  const std::string reportDigit = name.substr(name.size() - 1);
-  if (reportSlotState(probeReportSlot(files, classDigit, reportDigit)) ==
-      ReportSlotState::Unassigned)
+  const SetSlot setSlot = SetSlot::of(name.back() - '0');
+  if (reportSlotState(probeReportSlot(files, classSlot, setSlot)) == ReportSlotState::Unassigned)
     return;
   OpenRecords state;
-  loadReportSet(files, classDigit, reportDigit, state);
+  loadReportSet(files, classSlot, setSlot, state);
 }
 
 std::optional<std::string> dataFileProblem(Disk& disk, DataFiles& files, const std::string& name) {

@@ -18,9 +18,9 @@ std::string setWords(int classNumber, int setNumber) {
   return "set " + std::to_string(setNumber) + " of class " + std::to_string(classNumber);
 }
 
-int setsHeld(DataFiles& files, const std::string& classDigit) {
+int setsHeld(DataFiles& files, ClassSlot classSlot) {
   int sets = 0;
-  for (const std::string& first : probeReportSlots(files, classDigit))
+  for (const std::string& first : probeReportSlots(files, classSlot))
     sets += reportSlotState(first) != ReportSlotState::Unassigned;
   return sets;
 }
@@ -36,21 +36,22 @@ std::string archived(Disk& disk) {
 // What it erased, then where the copy is, on one line.
 std::string deleteOne(DataFiles& files, int classNumber, int setNumber) {
   const std::string classDigit = std::to_string(classNumber);
-  const std::string title = readClassTitle(files, classNumber);
+  const ClassSlot classSlot = ClassSlot::of(classNumber);
+  const std::string title = readClassTitle(files, classSlot);
   if (setNumber > 0) {
-    const std::string first = probeReportSlot(files, classDigit, std::to_string(setNumber));
+    const std::string first = probeReportSlot(files, classSlot, SetSlot::of(setNumber));
     if (reportSlotState(first) == ReportSlotState::Unassigned)
       throw CommandFailed(setWords(classNumber, setNumber) + " is free; nothing was deleted");
     const std::string copy = archived(files.disk());
-    freeReportSet(files, classNumber, setNumber);
+    freeReportSet(files, classSlot, SetSlot::of(setNumber));
     return "deleted " + setWords(classNumber, setNumber) + " (" + cp437ToUtf8(first) +
            "); the files as they were before are in " + copy;
   }
   if (title == FREE_MARKER)
     throw CommandFailed("class " + classDigit + " is free; nothing was deleted");
-  const int sets = setsHeld(files, classDigit);
+  const int sets = setsHeld(files, classSlot);
   const std::string copy = archived(files.disk());
-  freeClass(files, classNumber);
+  freeClass(files, classSlot);
   return "deleted class " + classDigit + " (" + cp437ToUtf8(title) + ") and its " +
          std::to_string(sets) + (sets == 1 ? " report set" : " report sets") +
          "; the files as they were before are in " + copy;

@@ -64,7 +64,7 @@ std::string dateOf(const std::string& firstField, bool incomplete) {
 std::string selectedComments(const StudentReport& report) {
   std::string numbers;
   for (int j = 1; j <= MAX_COMMENTS; ++j)
-    if (report.commentMark[j] == "*") {
+    if (report.commentMark[j]) {
       if (!numbers.empty()) numbers += ' ';
       numbers += std::to_string(j);
     }
@@ -77,7 +77,7 @@ std::vector<std::string> studentRow(const OpenRecords& state, int classNumber, i
   const ClassRecord& record = state.classRecord;
   const StudentReport& report = state.reportSet.students[student];
   const PageAverages averages =
-      report.status == "A" ? pageAverages(record, report) : PageAverages{};
+      report.status == ReportStatus::Reported ? pageAverages(record, report) : PageAverages{};
   std::vector<std::string> row = {std::to_string(classNumber),
                                   textCell(record.className),
                                   std::to_string(setNumber),
@@ -85,7 +85,7 @@ std::vector<std::string> studentRow(const OpenRecords& state, int classNumber, i
                                   incomplete ? "incomplete" : "complete",
                                   std::to_string(student),
                                   textCell(record.studentName[student]),
-                                  textCell(report.status)};
+                                  textCell(statusText(report.status))};
   for (int c = 1; c <= MAX_CATEGORIES; ++c) {
     row.push_back(textCell(record.categoryName[c]));
     row.push_back(numberText(record.categoryWeight[c]));
@@ -102,18 +102,20 @@ std::vector<std::string> studentRow(const OpenRecords& state, int classNumber, i
 // The rows of one slot; none when it holds no set.
 std::string exportSlot(DataFiles& files, int classNumber, int setNumber, bool mustHoldSet) {
   const std::string c = std::to_string(classNumber), m = std::to_string(setNumber);
-  const std::string name = reportFileName(c, m);
+  const std::string name = reportFileName(classNumber, setNumber);
   try {
-    ReportSlotState slot = reportSlotState(probeReportSlot(files, c, m));
+    const ClassSlot classSlot = ClassSlot::of(classNumber);
+    const SetSlot setSlot = SetSlot::of(setNumber);
+    ReportSlotState slot = reportSlotState(probeReportSlot(files, classSlot, setSlot));
     if (slot == ReportSlotState::Unassigned) {
       if (mustHoldSet)
         throw CommandFailed("class " + c + " holds no report set " + m + " (" + name + ")");
       return "";
     }
     OpenRecords state;
-    loadReportSet(files, c, m, state);
+    loadReportSet(files, classSlot, setSlot, state);
     std::string rows;
-    for (int i = 1; i <= studentCountOf(state.classRecord); ++i)
+    for (int i = 1; i <= state.classRecord.studentCount; ++i)
       rows += csvRow(studentRow(state, classNumber, setNumber,
                                 slot == ReportSlotState::Incomplete, i));
     return rows;

@@ -73,7 +73,8 @@ std::string after(const std::string& line, const std::string& label) {
 PrintedAverages printedPage(const std::string& fileName, int student) {
   TestRig rig;
   rig.disk.put(fileName, SETS.at(fileName));
-  loadReportSet(rig.files, fileName.substr(5, 1), fileName.substr(8, 1), rig.program.state);
+  loadReportSet(rig.files, ClassSlot::of(fileName[5] - '0'), SetSlot::of(fileName[8] - '0'),
+                rig.program.state);
   EXPECT_EQ(printStudentReport(rig.program, student), PageOutcome::Printed);
   PrintedAverages page;
   for (const std::string& line : printedLines(rig.printerPort.output)) {

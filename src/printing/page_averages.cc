@@ -18,13 +18,10 @@ bool pageShowsWeightedAverage(const ClassRecord& record) { return categoriesInUs
 
 PageAverages pageAverages(const ClassRecord& record, const StudentReport& report) {
   PageAverages figures;
-  float averages[MAX_CATEGORIES + 1] = {};
-  for (int category = 1; category <= categoriesInUse(record); ++category) {
-    averages[category] = categoryAverage(report, category);
+  const CategoryAverages averages = categoryAverages(record, report);
+  for (int category = 1; category <= categoriesInUse(record); ++category)
     figures.category[category] = figure(averages[category]);
-  }
-  if (pageShowsWeightedAverage(record))
-    figures.weighted = figure(weightedAverage(record, averages[1], averages[2], averages[3]));
+  if (pageShowsWeightedAverage(record)) figures.weighted = figure(weightedAverage(record, averages));
   return figures;
 }
 

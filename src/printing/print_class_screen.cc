@@ -1,6 +1,7 @@
 #include "printing/print_class_screen.h"
 
 #include "classes/class_assignments.h"
+#include "printing/print_work.h"
 #include "records/class_files.h"
 #include "records/report_files.h"
 #include "shell/screen_kit.h"
@@ -20,13 +21,13 @@ ScreenId PrintClassScreen(Program& program) {
       console.beep();
       continue;
     }
-    if (readClassTitle(program.files, value) == FREE_MARKER) {
+    const ClassSlot slot = ClassSlot::of(value);
+    if (readClassTitle(program.files, slot) == FREE_MARKER) {
       refuseSlot(console, "Class is unassigned");
       continue;
     }
-    const std::string digit = std::to_string(value);
-    loadClassHeading(program.files, digit, program.state.classRecord);
-    program.state.printWork.classDigit = digit;
+    loadClassHeading(program.files, slot, program.state.classRecord);
+    printWork(program).classSlot = slot;
     return ScreenId::PrintReportSet;
   }
 }

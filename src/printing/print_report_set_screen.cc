@@ -1,5 +1,6 @@
 #include "printing/print_report_set_screen.h"
 
+#include "printing/print_work.h"
 #include "records/report_files.h"
 #include "records/set_contents.h"
 #include "shell/screen_kit.h"
@@ -11,14 +12,13 @@ namespace {
 
 void drawReportDates(Program& program) {
   Console& console = program.console;
-  const std::string& classDigit = program.state.printWork.classDigit;
   console.clearScreen();
   drawHeader(console, program.state);
   writeAt(console, 7, 20, colours::TITLE, "Print Progress Reports : ");
   writeAt(console, 7, 45, colours::VALUE, program.state.classRecord.className);
   writeAt(console, 9, 20, colours::VALUE, "Print one set of reports");
   writeAt(console, 10, 20, colours::VALUE, "Report Dates");
-  const SetListing sets = listSets(program.files, classDigit);
+  const SetListing sets = listSets(program.files, printWork(program).classSlot);
   drawSlotList(console, sets.firstFields, sets.contents, SET_CONTENTS_COLUMN);
 }
 
@@ -36,8 +36,9 @@ ScreenId PrintReportSetScreen(Program& program) {
       console.beep();
       continue;
     }
-    const std::string digit = std::to_string(value);
-    switch (reportSlotState(probeReportSlot(program.files, state.printWork.classDigit, digit))) {
+    const ClassSlot classSlot = printWork(program).classSlot;
+    const SetSlot setSlot = SetSlot::of(value);
+    switch (reportSlotState(probeReportSlot(program.files, classSlot, setSlot))) {
       case ReportSlotState::Unassigned:
         refuseSlot(console, "Report is unassigned");
         continue;
@@ -47,7 +48,7 @@ ScreenId PrintReportSetScreen(Program& program) {
       case ReportSlotState::Complete:
         break;
     }
-    loadReportSet(program.files, state.printWork.classDigit, digit, state);
+    loadReportSet(program.files, classSlot, setSlot, state);
     return ScreenId::PrintMenu;
   }
 }

@@ -1,6 +1,7 @@
 #include "printing/print_run.h"
 
 #include "printers/run_notice.h"
+#include "reports/report_work.h"
 
 namespace mrv {
 
@@ -18,6 +19,14 @@ std::string printJobTitle(const ProgramState& state, PrintRun run, int student) 
       break;
   }
   return state.classRecord.className + " " + date + " reports";
+}
+
+ScreenId printRunGivenUp(Program& program) {
+  program.console.disarmCancelKey();
+  program.console.showNoticeUntilKey(runNotice(program.printer.lastRun()));
+  const bool quick = reportWork(program).quickReport;
+  reportWork(program).quickReport = false;
+  return quick ? ScreenId::PrintReportSet : ScreenId::PrintMenu;
 }
 
 void endStudentPages(Program& program, int student) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "printing/print_work.h"
 #include "printing/quick_report.h"
 #include "records/settings_file.h"
+#include "reports/report_work.h"
 #include "shell/error_trap.h"
 #include "testing/print_test_fixture.h"
 
@@ -151,7 +153,6 @@ TEST(StudentChoice, ListsStudentsWithStarsAndRefusesWrongNumbers) {
   EXPECT_EQ(rig.text(21, 20, 31), "When printing use F10 to cancel");
   EXPECT_EQ(rig.text(22, 20, 24), "No Report Available     ");
   EXPECT_EQ(rig.beeps(), 3);
-  EXPECT_EQ(p.rig.program.state.printControl.individualMode, "1");
   EXPECT_EQ(p.output(), "");
 }
 
@@ -176,7 +177,6 @@ TEST(StudentChoice, PrintsOnePageAndAsksForAnother) {
   rig.type("n");
   p.runFrom(ScreenId::PrintAnother);
   EXPECT_EQ(rig.text(11, 23, 27), "1. Print Individual Reports");
-  EXPECT_EQ(rig.program.state.printControl.individualMode, "0");
 }
 
 TEST(StudentChoice, EnterGoesToTheMenuAndEscapeToTheClassChoice) {
@@ -188,7 +188,6 @@ TEST(StudentChoice, EnterGoesToTheMenuAndEscapeToTheClassChoice) {
   p.rig.type("1\x1b");
   p.runFrom(ScreenId::PrintMenu);
   EXPECT_EQ(p.rig.text(7, 20, 26), "Print Reports from a Class");
-  EXPECT_EQ(p.rig.program.state.printControl.individualMode, "0");
 }
 
 TEST(StudentChoice, F10LeadsToPrintAnother) {
@@ -322,9 +321,7 @@ TEST(GivingUp, EscapeAtAPrinterFaultGoesBackToWhereTheRunStarted) {
     if (!c.atTheJob) {
       EXPECT_EQ(port.sends, 20) << where;
     }
-    const PrintControl& control = p.rig.program.state.printControl;
-    EXPECT_EQ(control.individualMode, "0") << where;
-    EXPECT_EQ(control.quickReportMode, 0) << where;
+    EXPECT_FALSE(reportWork(p.rig.program).quickReport) << where;
     p.rig.terminal.pressWhilePrinting(keys::F10);
     EXPECT_FALSE(p.rig.console.cancelRequested()) << where;
   }
@@ -385,11 +382,11 @@ TEST(QuickReport, EmptyNameReturnsToTheReportChoice) {
   EXPECT_EQ(rig.text(14, 20, 18), "Enter Student Name");
   EXPECT_EQ(rig.text(15, 20, 27), "[" + std::string(25, ' ') + "]");
   EXPECT_EQ(rig.screen().cursorColumn, 21);
-  EXPECT_EQ(rig.program.state.printControl.quickReportMode, 1);
+  EXPECT_TRUE(reportWork(rig.program).quickReport);
   rig.type("\r");
   p.runFrom(ScreenId::StartQuickReport);
   EXPECT_EQ(rig.text(10, 20, 12), "Report Dates");
-  EXPECT_EQ(rig.program.state.printControl.quickReportMode, 0);
+  EXPECT_FALSE(reportWork(rig.program).quickReport);
   EXPECT_EQ(p.output(), "");
 }
 
@@ -404,8 +401,7 @@ TEST(QuickReport, TypedNameIsEnteredAndPrintedWithTodaysDate) {
   p.rig.type("4Pat Smith\r");
   p.rig.type("3\r17\r\r90\r80\r\r\ry ");
   p.run();
-  const ProgramState& state = p.rig.program.state;
-  EXPECT_EQ(state.printControl.quickReportMode, 0);
+  EXPECT_FALSE(reportWork(p.rig.program).quickReport);
   EXPECT_EQ(p.rig.text(10, 20, 12), "Report Dates");
   std::vector<std::string> lines = printedLines(p.output());
   ASSERT_EQ(lines.size(), 59u);
@@ -428,25 +424,25 @@ TEST(QuickReport, StartHandsStudentZeroToTheEntryScreen) {
   p.run();
   Program& program = p.rig.program;
   ProgramState& state = program.state;
-  state.reportSet.students[0].commentMark[5] = "*";
-  state.reportWork.currentStudent = 4;
+  state.reportSet.students[0].commentMark[5] = true;
+  reportWork(program).currentStudent = 4;
   p.rig.type("Pat Smith\r");
   ASSERT_EQ(startQuickReport(program), ScreenId::ReportEntry);
   EXPECT_EQ(state.classRecord.studentName[0], "Pat Smith");
   EXPECT_EQ(state.reportSet.reportDate, "Jan 5,1994");
-  EXPECT_EQ(state.reportSet.students[0].commentMark[5], "");
-  EXPECT_EQ(state.reportWork.currentStudent, 0);
-  EXPECT_EQ(state.printControl.quickReportMode, 1);
+  EXPECT_FALSE(state.reportSet.students[0].commentMark[5]);
+  EXPECT_EQ(reportWork(program).currentStudent, 0);
+  EXPECT_TRUE(reportWork(program).quickReport);
 }
 
 TEST(QuickReport, EscapeAtThePrinterPromptPrintsNothing) {
   PrintRig p;
-  p.rig.program.state.printControl.quickReportMode = 1;
-  p.rig.program.state.printWork.classDigit = "2";
+  reportWork(p.rig.program).quickReport = true;
+  printWork(p.rig.program).classSlot = ClassSlot::of(2);
   p.rig.type("\x1b");
   p.rig.run(ScreenId::PrintQuickReport);
   EXPECT_EQ(p.output(), "");
-  EXPECT_EQ(p.rig.program.state.printControl.quickReportMode, 0);
+  EXPECT_FALSE(reportWork(p.rig.program).quickReport);
   EXPECT_EQ(p.rig.text(10, 20, 12), "Report Dates");
 }
 

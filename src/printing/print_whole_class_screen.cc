@@ -11,10 +11,10 @@ namespace mrv {
 ScreenId PrintWholeClassScreen(Program& program) {
   if (askPrinterReady(program.console) == keys::ESCAPE) return ScreenId::PrintMenu;
   program.console.refresh();
-  const int lastStudent = studentCountOf(program.state.classRecord);
+  const int lastStudent = program.state.classRecord.studentCount;
   bool printedAny = false;
   for (int student = 1; student <= lastStudent; ++student) {
-    if (program.state.reportSet.students[student].status == "R") continue;
+    if (program.state.reportSet.students[student].status == ReportStatus::NoReport) continue;
     printedAny = true;
     const PageOutcome outcome = printStudentReport(program, student);
     endStudentPages(program, student);

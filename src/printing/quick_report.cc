@@ -3,14 +3,15 @@
 #include "printing/print_run.h"
 #include "printing/report_page.h"
 #include "records/settings_file.h"
+#include "reports/report_work.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
 
 namespace {
 
-ScreenId leaveQuickReport(ProgramState& state) {
-  state.printControl.quickReportMode = 0;
+ScreenId leaveQuickReport(Program& program) {
+  reportWork(program).quickReport = false;
   return ScreenId::PrintReportSet;
 }
 
@@ -23,7 +24,7 @@ ScreenId startQuickReport(Program& program) {
   ProgramState& state = program.state;
   state.reportSet.students[0] = StudentReport{};
   state.reportSet.reportDate = state.todayDate;
-  state.printControl.quickReportMode = 1;
+  reportWork(program).quickReport = true;
   console.clearScreen();
   loadSettings(program.files, state.settings);
   writeAt(console, 10, 20, colours::NORMAL, "Quick Report for " + state.classRecord.className);
@@ -31,19 +32,18 @@ ScreenId startQuickReport(Program& program) {
   writeAt(console, 15, 20, "[" + std::string(25, ' ') + "]");
   const std::string name = editTextField(console, 15, 21, 25);
   console.hideCursor();
-  if (isFieldCode(name)) return leaveQuickReport(state);
+  if (isFieldCode(name)) return leaveQuickReport(program);
   state.classRecord.studentName[0] = name;
-  state.reportWork.currentStudent = 0;
+  reportWork(program).currentStudent = 0;
   return ScreenId::ReportEntry;
 }
 
 ScreenId printQuickReport(Program& program) {
-  ProgramState& state = program.state;
-  if (askPrinterReady(program.console) == keys::ESCAPE) return leaveQuickReport(state);
+  if (askPrinterReady(program.console) == keys::ESCAPE) return leaveQuickReport(program);
   program.console.refresh();
   printStudentReport(program, 0);
   endPrintRun(program, PrintRun::QuickReport);
-  return leaveQuickReport(state);
+  return leaveQuickReport(program);
 }
 
 }  // namespace mrv

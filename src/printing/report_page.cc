@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "printing/category_line.h"
-#include "records/grade_average.h"
 #include "printing/page_averages.h"
 #include "printing/print_steps.h"
+#include "records/grade_average.h"
 #include "storage/output_template.h"
 
 namespace mrv {
@@ -43,8 +43,8 @@ void printHead(PrintSteps& out, const ProgramState& state, int student) {
   const StudentReport& report = state.reportSet.students[student];
   for (int k = 1; k <= COMMENTS_PER_COLUMN; ++k) {
     const int right = k + COMMENTS_PER_COLUMN;
-    out.line(formatWithTemplate(COMMENT_ROW, {report.commentMark[k], k, settings.comments[k],
-                                              report.commentMark[right], right,
+    auto mark = [&](int comment) { return report.commentMark[comment] ? "*" : ""; };
+    out.line(formatWithTemplate(COMMENT_ROW, {mark(k), k, settings.comments[k], mark(right), right,
                                               settings.comments[right]}));
   }
   out.emptyLines(1);
@@ -64,7 +64,7 @@ void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentRe
     out.emptyLines(3);
     return;
   }
-  float averages[MAX_CATEGORIES + 1] = {};
+  CategoryAverages averages{};
   for (int category = 1; category <= inUse; ++category)
     averages[category] = printCategoryLine(out, PAGE_CATEGORY_LINE, record, report, category);
   if (!pageShowsWeightedAverage(record)) {
@@ -72,8 +72,7 @@ void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentRe
     return;
   }
   out.moveTo(57);
-  out.line(formatWithTemplate(
-      PAGE_WEIGHTED_AVERAGE, {weightedAverage(record, averages[1], averages[2], averages[3])}));
+  out.line(formatWithTemplate(PAGE_WEIGHTED_AVERAGE, {weightedAverage(record, averages)}));
 }
 
 void printTail(PrintSteps& out, const SettingsRecord& settings) {

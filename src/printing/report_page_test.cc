@@ -249,7 +249,7 @@ TEST(ReportPage, QuickReportStudentIsSlotZero) {
   PageRig page(gradesOnly({}));
   ProgramState& state = page.rig.program.state;
   state.classRecord.studentName[0] = "Pat Smith";
-  state.reportSet.students[0].commentMark[3] = "*";
+  state.reportSet.students[0].commentMark[3] = true;
   state.reportSet.students[0].grades[1][1] = "90";
   std::vector<std::string> lines = page.print(0);
   EXPECT_EQ(lines[6], at(5, "STUDENT :  Pat Smith"));

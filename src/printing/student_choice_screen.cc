@@ -17,13 +17,13 @@ const std::string LIST_ROW = "  ##  \\                       \\     ##  \\      
 // earlier, larger set left behind.
 const std::string& nameOf(const ProgramState& state, int student) {
   static const std::string none;
-  return student <= studentCountOf(state.classRecord) ? state.classRecord.studentName[student]
+  return student <= state.classRecord.studentCount ? state.classRecord.studentName[student]
                                                       : none;
 }
 
 bool hasReport(const ProgramState& state, int student) {
-  return student <= studentCountOf(state.classRecord) &&
-         state.reportSet.students[student].status == "A";
+  return student <= state.classRecord.studentCount &&
+         state.reportSet.students[student].status == ReportStatus::Reported;
 }
 
 }  // namespace
@@ -43,7 +43,6 @@ ScreenId StudentChoiceScreen(Program& program) {
     if (hasReport(state, i)) writeAt(console, i, 1, "*");
     if (hasReport(state, i + LIST_ROWS)) writeAt(console, i, 34, "*");
   }
-  program.state.printControl.individualMode = "1";
   return ScreenId::StudentNumber;
 }
 
@@ -55,20 +54,14 @@ ScreenId StudentNumberScreen(Program& program) {
     writeAt(console, 21, 20, "When printing use F10 to cancel");
     const std::string result = editDigitField(console, 20, 41, 2);
     console.hideCursor();
-    if (result == FIELD_RETURN) {
-      state.printControl.individualMode = "0";
-      return ScreenId::PrintMenu;
-    }
-    if (result == FIELD_ESCAPE) {
-      state.printControl.individualMode = "0";
-      return ScreenId::PrintClass;
-    }
+    if (result == FIELD_RETURN) return ScreenId::PrintMenu;
+    if (result == FIELD_ESCAPE) return ScreenId::PrintClass;
     const int student = static_cast<int>(fieldValue(result));
-    if (student < 1 || student > studentCountOf(state.classRecord)) {
+    if (student < 1 || student > state.classRecord.studentCount) {
       console.beep();
       continue;
     }
-    if (state.reportSet.students[student].status == "R") {
+    if (state.reportSet.students[student].status == ReportStatus::NoReport) {
       console.beep();
       writeAt(console, 22, 20, "No Report Available     ");
       continue;
@@ -87,10 +80,7 @@ ScreenId PrintAnotherPrompt(Program& program) {
   for (;;) {
     writeAt(console, 22, 20, colours::NORMAL, "Print another (Y/N) ?            ");
     const Key key = readKeyAt(console, 22, 44);
-    if (isLetter(key, 'N')) {
-      program.state.printControl.individualMode = "0";
-      return ScreenId::PrintMenu;
-    }
+    if (isLetter(key, 'N')) return ScreenId::PrintMenu;
     if (isLetter(key, 'Y')) return ScreenId::StudentNumber;
     console.beep();
   }

@@ -1,8 +1,8 @@
 #include "printing/summary_report.h"
 
 #include "printing/category_line.h"
-#include "records/grade_average.h"
 #include "printing/print_steps.h"
+#include "records/grade_average.h"
 #include "shell/screen_kit.h"
 #include "storage/output_template.h"
 
@@ -29,27 +29,26 @@ const CategoryLineLayout SUMMARY_CATEGORY_LINE{3, false, 10, 63, "AVERAGE: ###.#
 // weighted average, whatever the first category's name.
 void printSummaryGrades(PrintSteps& out, const ClassRecord& record,
                         const StudentReport& report) {
-  float averages[MAX_CATEGORIES + 1] = {};
+  CategoryAverages averages{};
   averages[1] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, 1);
   if (record.categoryName[2].empty()) return;
-  averages[2] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, 2);
-  if (!record.categoryName[3].empty())
-    averages[3] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, 3);
+  for (int category = 2; category <= MAX_CATEGORIES && !record.categoryName[category].empty();
+       ++category)
+    averages[category] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, category);
   out.line(LineText().at(
-      54, formatWithTemplate("WEIGHTED AVERAGE: ###.#",
-                             {weightedAverage(record, averages[1], averages[2], averages[3])})));
+      54, formatWithTemplate("WEIGHTED AVERAGE: ###.#", {weightedAverage(record, averages)})));
 }
 
 void printSummaryBlock(PrintSteps& out, const ProgramState& state, int student) {
   const StudentReport& report = state.reportSet.students[student];
   out.line(state.classRecord.studentName[student]);
-  if (report.status == "R") {
+  if (report.status == ReportStatus::NoReport) {
     out.line(LineText().at(3, "No report for this student"));
     out.emptyLines(2);
     return;
   }
   for (int k = 1; k <= MAX_COMMENTS; ++k)
-    if (report.commentMark[k] == "*") out.line(LineText().at(3, state.settings.comments[k]));
+    if (report.commentMark[k]) out.line(LineText().at(3, state.settings.comments[k]));
   printSummaryGrades(out, state.classRecord, report);
   const std::string& comment1 = report.additionalComment1;
   const std::string& comment2 = report.additionalComment2;
@@ -64,7 +63,7 @@ PageOutcome printSummary(Program& program) {
   const ProgramState& state = program.state;
   PrintSteps out(program.console, program.printer);
   printSummaryHead(out, state);
-  const int lastStudent = studentCountOf(state.classRecord);
+  const int lastStudent = state.classRecord.studentCount;
   for (int student = 1; student <= lastStudent; ++student)
     printSummaryBlock(out, state, student);
   return out.finish() ? PageOutcome::Cancelled : PageOutcome::Printed;

@@ -6,8 +6,8 @@ namespace mrv {
 
 void clearClassRecord(ClassRecord& record) { record = ClassRecord{}; }
 
-std::string readClassTitle(DataFiles& files, int classNumber) {
-  RecordReader reader = files.openForReading(classFileName(classNumber));
+std::string readClassTitle(DataFiles& files, ClassSlot slot) {
+  RecordReader reader = files.openForReading(classFileName(slot.number()));
   return reader.readString();
 }
 
@@ -24,9 +24,10 @@ bool readHeading(RecordReader& reader, ClassRecord& record) {
 }  // namespace
 
 std::vector<Field> classHeadingFields(const ClassRecord& record) {
-  return {record.className,         record.categoryName[1],   record.categoryName[2],
-          record.categoryName[3],   record.categoryWeight[1], record.categoryWeight[2],
-          record.categoryWeight[3]};
+  std::vector<Field> fields{record.className};
+  for (int c = 1; c <= MAX_CATEGORIES; ++c) fields.emplace_back(record.categoryName[c]);
+  for (int c = 1; c <= MAX_CATEGORIES; ++c) fields.emplace_back(record.categoryWeight[c]);
+  return fields;
 }
 
 void readCategories(RecordReader& reader, ClassRecord& record) {
@@ -34,45 +35,44 @@ void readCategories(RecordReader& reader, ClassRecord& record) {
   for (int c = 1; c <= MAX_CATEGORIES; ++c) record.categoryWeight[c] = reader.readNumber();
 }
 
-int lowestFreeClassSlot(DataFiles& files) {
+ClassSlot lowestFreeClassSlot(DataFiles& files) {
   auto isFree = [&](const std::string& name) {
     return files.openForReading(name).readString() == FREE_MARKER;
   };
   for (int n = 1; n <= MAX_CLASSES; ++n) {
-    if (readClassTitle(files, n) != FREE_MARKER) continue;
+    if (readClassTitle(files, ClassSlot::of(n)) != FREE_MARKER) continue;
     bool reportsFree = true;
     for (int r = 1; r <= MAX_REPORT_SETS && reportsFree; ++r)
       reportsFree = isFree(reportFileName(n, r));
-    if (reportsFree) return n;
+    if (reportsFree) return ClassSlot::of(n);
   }
-  return 0;
+  return ClassSlot{};
 }
 
 std::vector<std::string> readClassTitles(DataFiles& files) {
   std::vector<std::string> titles;
-  for (int n = 1; n <= MAX_CLASSES; ++n) titles.push_back(readClassTitle(files, n));
+  for (int n = 1; n <= MAX_CLASSES; ++n) titles.push_back(readClassTitle(files, ClassSlot::of(n)));
   return titles;
 }
 
 // The fields are read in order whatever line they stand on, so both layouts
 // load alike. The record changes only once the whole file has been read: a
 // damaged file leaves it as it was.
-bool loadClassFile(DataFiles& files, const std::string& classDigit, ClassRecord& record) {
-  RecordReader reader = files.openForReading(classFileName(classDigit));
+bool loadClassFile(DataFiles& files, ClassSlot slot, ClassRecord& record) {
+  RecordReader reader = files.openForReading(classFileName(slot.number()));
   ClassRecord loaded = record;
   if (!readHeading(reader, loaded)) {
     record.className = FREE_MARKER;
     return false;
   }
-  int count = reader.readCount(MAX_STUDENTS);
-  loaded.studentCount = static_cast<float>(count);
-  for (int i = 1; i <= count; ++i) loaded.studentName[i] = reader.readString();
+  loaded.studentCount = reader.readCount(MAX_STUDENTS);
+  for (int i = 1; i <= loaded.studentCount; ++i) loaded.studentName[i] = reader.readString();
   record = loaded;
   return true;
 }
 
-bool loadClassHeading(DataFiles& files, const std::string& classDigit, ClassRecord& record) {
-  RecordReader reader = files.openForReading(classFileName(classDigit));
+bool loadClassHeading(DataFiles& files, ClassSlot slot, ClassRecord& record) {
+  RecordReader reader = files.openForReading(classFileName(slot.number()));
   ClassRecord loaded = record;
   if (!readHeading(reader, loaded)) {
     record.className = FREE_MARKER;
@@ -82,29 +82,28 @@ bool loadClassHeading(DataFiles& files, const std::string& classDigit, ClassReco
   return true;
 }
 
-void writeNewClassFile(DataFiles& files, const std::string& classDigit,
-                       const ClassRecord& record) {
-  RecordWriter writer = files.openForWriting(classFileName(classDigit));
+void writeNewClassFile(DataFiles& files, ClassSlot slot, const ClassRecord& record) {
+  RecordWriter writer = files.openForWriting(classFileName(slot.number()));
   writer.writeRecord(classHeadingFields(record));
   writer.writeRecord({record.studentCount});
-  for (int i = 1; i <= studentCountOf(record); ++i) writer.writeRecord({record.studentName[i]});
+  for (int i = 1; i <= record.studentCount; ++i) writer.writeRecord({record.studentName[i]});
   writer.close();
 }
 
 void saveClassFile(DataFiles& files, const std::string& fileName, const ClassRecord& record) {
   std::vector<std::string> kept;
-  for (int i = 1; i <= studentCountOf(record); ++i)
+  for (int i = 1; i <= record.studentCount; ++i)
     if (record.studentName[i] != DELETED_STUDENT) kept.push_back(record.studentName[i]);
   RecordWriter writer = files.openForWriting(fileName);
   std::vector<Field> firstLine = classHeadingFields(record);
-  firstLine.push_back(static_cast<double>(kept.size()));
+  firstLine.emplace_back(static_cast<int>(kept.size()));
   writer.writeRecord(firstLine);
   for (const std::string& name : kept) writer.writeRecord({name});
   writer.close();
 }
 
-void writeFreeClassSlot(DataFiles& files, const std::string& classDigit) {
-  writeFreeMarker(files, classFileName(classDigit));
+void writeFreeClassSlot(DataFiles& files, ClassSlot slot) {
+  writeFreeMarker(files, classFileName(slot.number()));
 }
 
 }  // namespace mrv

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/test_rig.h"
+#include "testing/records_rig.h"
 
 namespace mrv {
 namespace {
 
-ClassRecord loadedFrom(TestRig& rig, const std::string& bytes) {
+ClassRecord loadedFrom(RecordsRig& rig, const std::string& bytes) {
   rig.disk.put("class2", bytes);
   ClassRecord record;
-  EXPECT_TRUE(loadClassFile(rig.files, "2", record));
+  EXPECT_TRUE(loadClassFile(rig.files, ClassSlot::of(2), record));
   return record;
 }
 
@@ -32,8 +32,8 @@ const std::string SAVED_LAYOUT = fileOf({"\"Science 7B\",\"TESTS\",\"LABS\",\"\"
                                          "\"Smith, John\"", "\"Alice Mary\"", "\"Bo\""});
 
 TEST(ClassFiles, WritesTheCreationLayoutAndReadsBothLayoutsAlike) {
-  TestRig rig;
-  writeNewClassFile(rig.files, "2", threeStudents());
+  RecordsRig rig;
+  writeNewClassFile(rig.files, ClassSlot::of(2), threeStudents());
   EXPECT_EQ(rig.file("class2"), CREATION_LAYOUT);
 
   for (const std::string& bytes : {CREATION_LAYOUT, SAVED_LAYOUT}) {
@@ -50,7 +50,7 @@ TEST(ClassFiles, WritesTheCreationLayoutAndReadsBothLayoutsAlike) {
 // Another editor's copy: a byte order mark, LF line ends, no byte 26,
 // unquoted items, and a quote inside one of them.
 TEST(ClassFiles, AFileFromAnotherEditorLoadsAndIsSavedInTheProgramsOwnForm) {
-  TestRig rig;
+  RecordsRig rig;
   ClassRecord record = loadedFrom(
       rig, "\xEF\xBB\xBFScience 7B,TESTS,\"LABS\",,60,40,0\n3\n\"Smith, John\"\nAl \"Mo\"\nBo\n");
   EXPECT_EQ(record.studentName[2], "Al \"Mo\"");
@@ -60,24 +60,24 @@ TEST(ClassFiles, AFileFromAnotherEditorLoadsAndIsSavedInTheProgramsOwnForm) {
 }
 
 TEST(ClassFiles, AClassWithNoStudentsHasCountZeroAndNoNameLines) {
-  TestRig rig;
+  RecordsRig rig;
   ClassRecord empty;
   empty.className = "Art";
   empty.categoryName[1] = FIRST_CATEGORY;
   empty.categoryWeight[1] = 100;
-  writeNewClassFile(rig.files, "4", empty);
+  writeNewClassFile(rig.files, ClassSlot::of(4), empty);
   EXPECT_EQ(rig.file("class4"), fileOf({"\"Art\",\"GRADES\",\"\",\"\",100,0,0", "0"}));
 
   ClassRecord record;
   record.studentName[1] = "left over";  // a load fills from a cleared record
   clearClassRecord(record);
-  ASSERT_TRUE(loadClassFile(rig.files, "4", record));
+  ASSERT_TRUE(loadClassFile(rig.files, ClassSlot::of(4), record));
   EXPECT_EQ(record.studentCount, 0);
   for (const std::string& name : record.studentName) EXPECT_EQ(name, "");
 }
 
 TEST(ClassFiles, SavingLeavesOutDeletedStudentsAndClosesTheGaps) {
-  TestRig rig;
+  RecordsRig rig;
   ClassRecord record = threeStudents();
   record.studentCount = 6;
   for (int i = 1; i <= 6; ++i) record.studentName[i] = "Student " + std::to_string(i);
@@ -90,25 +90,25 @@ TEST(ClassFiles, SavingLeavesOutDeletedStudentsAndClosesTheGaps) {
 }
 
 TEST(ClassFiles, AFreeSlotIsReportedAndItsFileIsFifteenBytes) {
-  TestRig rig;
-  writeNewClassFile(rig.files, "1", threeStudents());
-  writeFreeClassSlot(rig.files, "1");
+  RecordsRig rig;
+  writeNewClassFile(rig.files, ClassSlot::of(1), threeStudents());
+  writeFreeClassSlot(rig.files, ClassSlot::of(1));
   EXPECT_EQ(rig.file("class1"), std::string("\"UNASSIGNED\"\r\n\x1a"));
-  EXPECT_EQ(readClassTitle(rig.files, 1), "UNASSIGNED");
+  EXPECT_EQ(readClassTitle(rig.files, ClassSlot::of(1)), "UNASSIGNED");
 
   ClassRecord record;
-  EXPECT_FALSE(loadClassFile(rig.files, "1", record));
+  EXPECT_FALSE(loadClassFile(rig.files, ClassSlot::of(1), record));
   EXPECT_EQ(record.className, "UNASSIGNED");
-  EXPECT_FALSE(loadClassHeading(rig.files, "1", record));
+  EXPECT_FALSE(loadClassHeading(rig.files, ClassSlot::of(1), record));
 }
 
 TEST(ClassFiles, TheTitleAndTheHeadingReadNoMoreThanTheyNeed) {
-  TestRig rig;
+  RecordsRig rig;
   // The names are missing: the full load would find the file damaged.
   rig.disk.put("class5", fileOf({"\"Music\",\"A\",\"B\",\"C\",50,25,25,2"}));
-  EXPECT_EQ(readClassTitle(rig.files, 5), "Music");
+  EXPECT_EQ(readClassTitle(rig.files, ClassSlot::of(5)), "Music");
   ClassRecord record;
-  ASSERT_TRUE(loadClassHeading(rig.files, "5", record));
+  ASSERT_TRUE(loadClassHeading(rig.files, ClassSlot::of(5), record));
   EXPECT_EQ(record.categoryName[3], "C");
   EXPECT_EQ(record.categoryWeight[2], 25);
   EXPECT_EQ(record.studentCount, 0);
@@ -126,10 +126,10 @@ TEST(ClassFiles, DamagedFilesAreReportedAndLeaveTheRecordAlone) {
   };
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(bytes);
-    TestRig rig;
+    RecordsRig rig;
     rig.disk.put("class2", bytes);
     ClassRecord record = threeStudents();
-    EXPECT_THROW(loadClassFile(rig.files, "2", record), DamagedFile);
+    EXPECT_THROW(loadClassFile(rig.files, ClassSlot::of(2), record), DamagedFile);
     EXPECT_EQ(record.className, "Science 7B");
     EXPECT_EQ(record.studentName[3], "Bo");
   }

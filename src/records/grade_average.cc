@@ -22,10 +22,19 @@ float categoryAverage(const StudentReport& report, int category) {
   return average;
 }
 
-float weightedAverage(const ClassRecord& record, float average1, float average2,
-                      float average3) {
-  float total = average1 * record.categoryWeight[1] + average2 * record.categoryWeight[2] +
-                average3 * record.categoryWeight[3];
+CategoryAverages categoryAverages(const ClassRecord& record, const StudentReport& report) {
+  CategoryAverages averages{};
+  for (int category = 1; category <= categoriesInUse(record); ++category)
+    averages[category] = categoryAverage(report, category);
+  return averages;
+}
+
+// Summed in category order, each product in single precision, as the
+// printed figures have always been worked out.
+float weightedAverage(const ClassRecord& record, const CategoryAverages& averages) {
+  float total = 0;
+  for (int category = 1; category <= MAX_CATEGORIES; ++category)
+    total += averages[category] * record.categoryWeight[category];
   return total / 100.0f;
 }
 

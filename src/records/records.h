@@ -30,18 +30,23 @@ struct ClassRecord {
   std::string className;
   std::array<std::string, MAX_CATEGORIES + 1> categoryName;
   std::array<float, MAX_CATEGORIES + 1> categoryWeight{};
-  float studentCount = 0;
+  int studentCount = 0;  // 0 to MAX_STUDENTS
   std::array<std::string, MAX_STUDENTS + 1> studentName;  // 0: quick report
   bool operator==(const ClassRecord&) const = default;
 };
 
-// The student count as a whole number from 0 to 36, for loops and
-// comparisons; the record keeps the number as the files hold it.
-int studentCountOf(const ClassRecord& record);
+// Where a student stands in a report set. Only a student with a report
+// carries marks, grades and comments in the file.
+enum class ReportStatus {
+  NotYet,    // not handled yet in this set
+  Reported,  // a report was entered
+  NoReport,  // no report for this student in this set
+};
 
 struct StudentReport {
-  std::string status;  // "A", "R" or empty
-  std::array<std::string, MAX_COMMENTS + 1> commentMark;  // "*" or empty
+  ReportStatus status = ReportStatus::NotYet;
+  std::array<bool, MAX_COMMENTS + 1> commentMark{};  // comment j chosen
+  // Each grade as typed (one to three digits), empty for an empty slot.
   std::array<std::array<std::string, MAX_GRADES + 1>, MAX_CATEGORIES + 1> grades;
   std::string additionalComment1;
   std::string additionalComment2;

@@ -12,17 +12,20 @@ constexpr char UNMARKED = '0';
 
 std::string markString(const StudentReport& report) {
   std::string marks;
-  for (int j = 1; j <= MAX_COMMENTS; ++j)
-    marks += report.commentMark[j] == "*" ? MARKED : UNMARKED;
+  for (int j = 1; j <= MAX_COMMENTS; ++j) marks += report.commentMark[j] ? MARKED : UNMARKED;
   return marks;
 }
 
 void writeStudent(RecordWriter& writer, const std::string& name, const StudentReport& report) {
-  writer.writeRecord({name, report.status});
-  if (report.status == "R" || report.status.empty()) return;
+  writer.writeRecord({name, statusText(report.status)});
+  if (report.status != ReportStatus::Reported) return;
   writer.writeRecord({markString(report)});
-  for (int k = 1; k <= MAX_GRADES; ++k)
-    writer.writeRecord({report.grades[1][k], report.grades[2][k], report.grades[3][k]});
+  // Record k holds grade slot k of every category.
+  for (int k = 1; k <= MAX_GRADES; ++k) {
+    std::vector<Field> slot;
+    for (int c = 1; c <= MAX_CATEGORIES; ++c) slot.emplace_back(report.grades[c][k]);
+    writer.writeRecord(slot);
+  }
   writer.writeRecord({report.additionalComment1, report.additionalComment2});
 }
 
@@ -32,13 +35,11 @@ void writeStudent(RecordWriter& writer, const std::string& name, const StudentRe
 void readStudent(RecordReader& reader, std::string& name, StudentReport& report) {
   name = reader.readString();
   report = StudentReport{};
-  report.status = reader.readString();
-  if (report.status == "R" || report.status.empty()) return;
+  report.status = statusOfText(reader.readString());
+  if (report.status != ReportStatus::Reported) return;
   std::string marks = reader.readString();
-  for (int j = 1; j <= MAX_COMMENTS; ++j) {
-    bool marked = j <= static_cast<int>(marks.size()) && marks[j - 1] == MARKED;
-    report.commentMark[j] = marked ? "*" : "";
-  }
+  for (int j = 1; j <= MAX_COMMENTS; ++j)
+    report.commentMark[j] = j <= static_cast<int>(marks.size()) && marks[j - 1] == MARKED;
   for (int k = 1; k <= MAX_GRADES; ++k)
     for (int c = 1; c <= MAX_CATEGORIES; ++c) report.grades[c][k] = reader.readString();
   report.additionalComment1 = reader.readString();
@@ -47,37 +48,57 @@ void readStudent(RecordReader& reader, std::string& name, StudentReport& report)
 
 }  // namespace
 
+std::string statusText(ReportStatus status) {
+  switch (status) {
+    case ReportStatus::Reported:
+      return "A";
+    case ReportStatus::NoReport:
+      return "R";
+    case ReportStatus::NotYet:
+      break;
+  }
+  return "";
+}
+
+ReportStatus statusOfText(const std::string& text) {
+  if (text.empty()) return ReportStatus::NotYet;
+  return text == "R" ? ReportStatus::NoReport : ReportStatus::Reported;
+}
+
+std::string reportFileName(ClassSlot classSlot, SetSlot setSlot) {
+  return reportFileName(classSlot.number(), setSlot.number());
+}
+
 ReportSlotState reportSlotState(const std::string& firstField) {
   if (firstField == FREE_MARKER) return ReportSlotState::Unassigned;
   if (firstField.starts_with(INCOMPLETE_PREFIX)) return ReportSlotState::Incomplete;
   return ReportSlotState::Complete;
 }
 
-std::string probeReportSlot(DataFiles& files, const std::string& classDigit,
-                            const std::string& reportDigit) {
-  RecordReader reader = files.openForReading(reportFileName(classDigit, reportDigit));
+std::string probeReportSlot(DataFiles& files, ClassSlot classSlot, SetSlot setSlot) {
+  RecordReader reader = files.openForReading(reportFileName(classSlot, setSlot));
   return reader.readString();
 }
 
-void forgetClassAndStatuses(OpenRecords& state) {
-  clearClassRecord(state.classRecord);
-  for (int i = 1; i <= MAX_STUDENTS; ++i) state.reportSet.students[i].status.clear();
+void forgetClassAndStatuses(OpenRecords& records) {
+  clearClassRecord(records.classRecord);
+  for (int i = 1; i <= MAX_STUDENTS; ++i)
+    records.reportSet.students[i].status = ReportStatus::NotYet;
 }
 
-std::vector<std::string> probeReportSlots(DataFiles& files, const std::string& classDigit) {
+std::vector<std::string> probeReportSlots(DataFiles& files, ClassSlot classSlot) {
   std::vector<std::string> firstFields;
   for (int m = 1; m <= MAX_REPORT_SETS; ++m)
-    firstFields.push_back(probeReportSlot(files, classDigit, std::to_string(m)));
+    firstFields.push_back(probeReportSlot(files, classSlot, SetSlot::of(m)));
   return firstFields;
 }
 
-void loadReportSet(DataFiles& files, const std::string& classDigit,
-                   const std::string& reportDigit, OpenRecords& state) {
-  RecordReader reader = files.openForReading(reportFileName(classDigit, reportDigit));
+void loadReportSet(DataFiles& files, ClassSlot classSlot, SetSlot setSlot, OpenRecords& records) {
+  RecordReader reader = files.openForReading(reportFileName(classSlot, setSlot));
   // Read into copies so that a damaged file leaves memory as it was; only
   // the students the file holds, not all the set's places.
-  SettingsRecord settings = state.settings;
-  ClassRecord classRecord = state.classRecord;
+  SettingsRecord settings = records.settings;
+  ClassRecord classRecord = records.classRecord;
   const std::string reportDate = reader.readString();
   const std::string storedSchoolName = reader.readString();
   const std::string storedTeacherName = reader.readString();
@@ -88,33 +109,33 @@ void loadReportSet(DataFiles& files, const std::string& classDigit,
 
   classRecord.className = reader.readString();
   readCategories(reader, classRecord);
-  int count = reader.readCount(MAX_STUDENTS);
-  classRecord.studentCount = static_cast<float>(count);
+  const int count = reader.readCount(MAX_STUDENTS);
+  classRecord.studentCount = count;
   std::vector<StudentReport> students(static_cast<size_t>(count) + 1);
   for (int i = 1; i <= count; ++i) readStudent(reader, classRecord.studentName[i], students[i]);
 
-  state.settings = std::move(settings);
-  state.classRecord = std::move(classRecord);
-  ReportSet& set = state.reportSet;
+  records.settings = std::move(settings);
+  records.classRecord = std::move(classRecord);
+  ReportSet& set = records.reportSet;
   set.reportDate = reportDate;
   set.storedSchoolName = storedSchoolName;
   set.storedTeacherName = storedTeacherName;
   for (int i = 1; i <= count; ++i) set.students[i] = std::move(students[i]);
 }
 
-void saveReportSet(DataFiles& files, const OpenRecords& state, bool incomplete) {
-  const SettingsRecord& settings = state.settings;
-  const ClassRecord& classRecord = state.classRecord;
-  RecordWriter writer = files.openForWriting(state.reportSet.reportFileName);
-  std::string date = incomplete ? INCOMPLETE_PREFIX + " " + state.todayDate : state.todayDate;
+void saveReportSet(DataFiles& files, const OpenRecords& records, bool incomplete) {
+  const SettingsRecord& settings = records.settings;
+  const ClassRecord& classRecord = records.classRecord;
+  RecordWriter writer = files.openForWriting(records.reportSet.reportFileName);
+  std::string date = incomplete ? INCOMPLETE_PREFIX + " " + records.todayDate : records.todayDate;
   writer.writeRecord({date, settings.schoolName, settings.teacherName, settings.textLines[1],
                       settings.textLines[2], settings.textLines[3], settings.academicYear,
                       settings.telephone});
   for (int i = 1; i <= MAX_COMMENTS; ++i) writer.writeRecord({settings.comments[i]});
   writer.writeRecord(classHeadingFields(classRecord));
   writer.writeRecord({classRecord.studentCount});
-  for (int i = 1; i <= studentCountOf(classRecord); ++i)
-    writeStudent(writer, classRecord.studentName[i], state.reportSet.students[i]);
+  for (int i = 1; i <= classRecord.studentCount; ++i)
+    writeStudent(writer, classRecord.studentName[i], records.reportSet.students[i]);
   writer.close();
 }
 

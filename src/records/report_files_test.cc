@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/data_file_layouts.h"
-#include "testing/test_rig.h"
+#include "testing/records_rig.h"
 
 namespace mrv {
 namespace {
@@ -30,17 +30,16 @@ class ReportFilesTest : public ::testing::Test {
     record.categoryWeight = {0, 60, 40, 0};
     state().reportSet.reportFileName = "class2.R3";
   }
-  ProgramState& state() { return rig.program.state; }
+  OpenRecords& state() { return rig.records; }
 
   void addStudent(const std::string& name, const std::string& status) {
     ClassRecord& record = state().classRecord;
-    int i = static_cast<int>(record.studentCount) + 1;
-    record.studentCount = static_cast<float>(i);
+    const int i = ++record.studentCount;
     record.studentName[i] = name;
-    state().reportSet.students[i].status = status;
+    state().reportSet.students[i].status = statusOfText(status);
   }
 
-  TestRig rig;
+  RecordsRig rig;
 };
 
 TEST(ReportSlotStateTest, FirstFieldDecidesTheState) {
@@ -57,15 +56,15 @@ TEST_F(ReportFilesTest, IncompleteSetIsWrittenRecordByRecord) {
   addStudent("Bo Park", "R");
   addStudent("Cy Dunn", "");
   StudentReport& ann = state().reportSet.students[1];
-  ann.commentMark[2] = "*";
-  ann.commentMark[28] = "*";
+  ann.commentMark[2] = true;
+  ann.commentMark[28] = true;
   ann.grades[1][1] = "95";
   ann.grades[1][2] = "007";
   ann.grades[2][1] = "0";
   ann.grades[1][8] = "125";
   ann.additionalComment1 = "Good year, well done";
   // Fields a student without a report may hold in memory are not written.
-  state().reportSet.students[2].commentMark[1] = "*";
+  state().reportSet.students[2].commentMark[1] = true;
 
   saveReportSet(rig.files, state(), true);
 
@@ -103,25 +102,25 @@ TEST_F(ReportFilesTest, LoadReadsBackWhatWasSaved) {
   addStudent("Bo Park", "R");
   addStudent("Cy Dunn", "");
   StudentReport& ann = state().reportSet.students[1];
-  ann.commentMark[1] = "*";
-  ann.commentMark[15] = "*";
+  ann.commentMark[1] = true;
+  ann.commentMark[15] = true;
   ann.grades[1][1] = "05";
   ann.grades[3][8] = "100";
   ann.additionalComment1 = "Fine";
   ann.additionalComment2 = "Second";
   saveReportSet(rig.files, state(), true);
-  ProgramState saved = state();
+  OpenRecords saved = state();
 
-  TestRig other;
+  RecordsRig other;
   other.disk.put("class2.R3", rig.file("class2.R3"));
-  ProgramState& loaded = other.program.state;
+  OpenRecords& loaded = other.records;
   loaded.settings.schoolName = "Current School";
   loaded.settings.teacherName = "Current Teacher";
   // Left from an earlier set: a student without a report must not keep it,
   // or a page printed for a file that has such a student would show it.
-  loaded.reportSet.students[3].commentMark[2] = "*";
+  loaded.reportSet.students[3].commentMark[2] = true;
   loaded.reportSet.students[3].additionalComment1 = "Earlier set";
-  loadReportSet(other.files, "2", "3", loaded);
+  loadReportSet(other.files, ClassSlot::of(2), SetSlot::of(3), loaded);
 
   EXPECT_EQ(loaded.reportSet.reportDate, "INC Jan 5,1994");
   EXPECT_EQ(loaded.reportSet.storedSchoolName, "Hill School");
@@ -144,9 +143,9 @@ TEST_F(ReportFilesTest, LoadReadsBackWhatWasSaved) {
   EXPECT_EQ(back.grades, ann.grades);
   EXPECT_EQ(back.additionalComment1, "Fine");
   EXPECT_EQ(back.additionalComment2, "Second");
-  EXPECT_EQ(loaded.reportSet.students[2].status, "R");
-  EXPECT_EQ(loaded.reportSet.students[3].status, "");
-  EXPECT_EQ(loaded.reportSet.students[3].commentMark[2], "");
+  EXPECT_EQ(loaded.reportSet.students[2].status, ReportStatus::NoReport);
+  EXPECT_EQ(loaded.reportSet.students[3].status, ReportStatus::NotYet);
+  EXPECT_FALSE(loaded.reportSet.students[3].commentMark[2]);
   EXPECT_EQ(loaded.reportSet.students[3].additionalComment1, "");
 }
 
@@ -168,7 +167,7 @@ TEST_F(ReportFilesTest, SavingAContinuedSetRestampsDateSchoolAndTeacherOnly) {
   state().settings = current;
   state().classRecord = ClassRecord{};
 
-  loadReportSet(rig.files, "2", "3", state());
+  loadReportSet(rig.files, ClassSlot::of(2), SetSlot::of(3), state());
   saveReportSet(rig.files, state(), false);
 
   SettingsRecord expected = old;
@@ -185,10 +184,34 @@ TEST_F(ReportFilesTest, SavingAContinuedSetRestampsDateSchoolAndTeacherOnly) {
 
 TEST_F(ReportFilesTest, ProbeReadsTheFirstFieldAndChangesNothing) {
   rig.disk.put("class4.R8", fileOf({"\"INC Feb 2,1994\",\"S\",\"T\""}));
-  ProgramState before = state();
-  EXPECT_EQ(probeReportSlot(rig.files, "4", "8"), "INC Feb 2,1994");
-  EXPECT_EQ(probeReportSlot(rig.files, "4", "7"), "UNASSIGNED");
+  OpenRecords before = state();
+  EXPECT_EQ(probeReportSlot(rig.files, ClassSlot::of(4), SetSlot::of(8)), "INC Feb 2,1994");
+  EXPECT_EQ(probeReportSlot(rig.files, ClassSlot::of(4), SetSlot::of(7)), "UNASSIGNED");
   EXPECT_EQ(state().reportSet.reportDate, before.reportSet.reportDate);
+}
+
+// Only "R" and the empty text mean no block follows; a status written by
+// another tool ("a") is a report, read whole and written back as the
+// program writes one.
+TEST_F(ReportFilesTest, AnyOtherStatusIsAReportWithItsBlock) {
+  std::vector<std::string> student{"\"Ann Lee\",\"a\"", "\"*000000000000000000000000000\""};
+  for (int k = 1; k <= MAX_GRADES; ++k)
+    student.push_back(k == 1 ? "\"90\",\"\",\"\"" : "\"\",\"\",\"\"");
+  student.push_back("\"Fine\",\"\"");
+  const std::vector<std::string> set =
+      setHead("Jan 5,1994", state().settings) +
+      std::vector<std::string>{"\"Math 7\",\"Tests\",\"Homework\",\"\",60,40,0", "1"} + student;
+  rig.disk.put("class2.R3", fileOf(set));
+  loadReportSet(rig.files, ClassSlot::of(2), SetSlot::of(3), state());
+  const StudentReport& ann = state().reportSet.students[1];
+  EXPECT_EQ(ann.status, ReportStatus::Reported);
+  EXPECT_TRUE(ann.commentMark[1]);
+  EXPECT_EQ(ann.grades[1][1], "90");
+  EXPECT_EQ(ann.additionalComment1, "Fine");
+  saveReportSet(rig.files, state(), false);
+  std::vector<std::string> expected = set;
+  expected[31] = "\"Ann Lee\",\"A\"";
+  EXPECT_EQ(rig.file("class2.R3"), fileOf(expected));
 }
 
 TEST_F(ReportFilesTest, DamagedFileLeavesMemoryAsItWas) {
@@ -208,8 +231,8 @@ TEST_F(ReportFilesTest, DamagedFileLeavesMemoryAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     rig.disk.put("class1.R1", fileOf(head + c.rest));
-    ProgramState before = state();
-    EXPECT_THROW(loadReportSet(rig.files, "1", "1", state()), DamagedFile);
+    OpenRecords before = state();
+    EXPECT_THROW(loadReportSet(rig.files, ClassSlot::of(1), SetSlot::of(1), state()), DamagedFile);
     EXPECT_EQ(state().classRecord.className, before.classRecord.className);
     EXPECT_EQ(state().settings.comments, before.settings.comments);
     EXPECT_EQ(state().reportSet.reportDate, before.reportSet.reportDate);

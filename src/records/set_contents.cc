@@ -7,12 +7,12 @@ namespace mrv {
 namespace {
 
 std::string contentsOf(const OpenRecords& set, ReportSlotState state) {
-  const int students = studentCountOf(set.classRecord);
+  const int students = set.classRecord.studentCount;
   int reports = 0, done = 0;
   for (int i = 1; i <= students; ++i) {
-    const std::string& status = set.reportSet.students[i].status;
-    reports += status == "A";
-    done += !status.empty();
+    const ReportStatus status = set.reportSet.students[i].status;
+    reports += status == ReportStatus::Reported;
+    done += status != ReportStatus::NotYet;
   }
   if (state == ReportSlotState::Complete)
     return std::to_string(reports) + (reports == 1 ? " report" : " reports");
@@ -21,7 +21,7 @@ std::string contentsOf(const OpenRecords& set, ReportSlotState state) {
 
 }  // namespace
 
-std::vector<std::string> setContentsOfClass(DataFiles& files, const std::string& classDigit,
+std::vector<std::string> setContentsOfClass(DataFiles& files, ClassSlot classSlot,
                                             const std::vector<std::string>& firstFields) {
   std::vector<std::string> contents;
   for (size_t m = 0; m < firstFields.size(); ++m) {
@@ -33,7 +33,7 @@ std::vector<std::string> setContentsOfClass(DataFiles& files, const std::string&
     // Read into a record of its own: listing a set changes nothing in memory.
     OpenRecords set;
     try {
-      loadReportSet(files, classDigit, std::to_string(m + 1), set);
+      loadReportSet(files, classSlot, SetSlot::of(static_cast<int>(m) + 1), set);
       contents.push_back(contentsOf(set, state));
     } catch (const DamagedFile&) {
       // Its first field is listed; choosing it names the damage.
@@ -43,10 +43,10 @@ std::vector<std::string> setContentsOfClass(DataFiles& files, const std::string&
   return contents;
 }
 
-SetListing listSets(DataFiles& files, const std::string& classDigit) {
+SetListing listSets(DataFiles& files, ClassSlot classSlot) {
   SetListing listing;
-  listing.firstFields = probeReportSlots(files, classDigit);
-  listing.contents = setContentsOfClass(files, classDigit, listing.firstFields);
+  listing.firstFields = probeReportSlots(files, classSlot);
+  listing.contents = setContentsOfClass(files, classSlot, listing.firstFields);
   return listing;
 }
 

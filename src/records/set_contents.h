@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/slots.h"
 #include "storage/data_files.h"
 
 namespace mrv {
@@ -15,7 +16,7 @@ constexpr int SET_CONTENTS_COLUMN = 45;
 // students given a report), "5 of 12" for an incomplete one (the students
 // done, with a report or without, of all), nothing for a free slot or a
 // set that cannot be read whole. `firstFields` are the slots' first fields.
-std::vector<std::string> setContentsOfClass(DataFiles& files, const std::string& classDigit,
+std::vector<std::string> setContentsOfClass(DataFiles& files, ClassSlot classSlot,
                                             const std::vector<std::string>& firstFields);
 
 // The first fields of the class's sets and what each holds, as the lists
@@ -24,6 +25,6 @@ struct SetListing {
   std::vector<std::string> firstFields;
   std::vector<std::string> contents;
 };
-SetListing listSets(DataFiles& files, const std::string& classDigit);
+SetListing listSets(DataFiles& files, ClassSlot classSlot);
 
 }  // namespace mrv

@@ -2,9 +2,9 @@
 
 #include "records/report_files.h"
 #include "records/set_contents.h"
+#include "reports/report_work.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
-#include "storage/file_names.h"
 
 namespace mrv {
 
@@ -20,25 +20,25 @@ void drawReportDates(Program& program) {
   writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
   writeAt(console, 9, 20, colours::VALUE, "Continue with previous set of reports");
   writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
-  const SetListing sets = listSets(program.files, program.state.reportWork.classDigit);
+  const SetListing sets = listSets(program.files, reportWork(program).classSlot);
   drawSlotList(console, sets.firstFields, sets.contents, SET_CONTENTS_COLUMN);
 }
 
 // The first student not yet handled. A set in which every student has been
 // handled starts past the last one and is therefore saved as complete.
 int firstUnhandledStudent(const ProgramState& state) {
-  int count = studentCountOf(state.classRecord);
+  int count = state.classRecord.studentCount;
   for (int i = 1; i <= count; ++i)
-    if (state.reportSet.students[i].status.empty()) return i;
+    if (state.reportSet.students[i].status == ReportStatus::NotYet) return i;
   return count + 1;
 }
 
-void continueSet(Program& program, const std::string& reportDigit) {
+void continueSet(Program& program, SetSlot setSlot) {
   ProgramState& state = program.state;
-  const std::string& classDigit = state.reportWork.classDigit;
-  loadReportSet(program.files, classDigit, reportDigit, state);
-  state.reportWork.startStudent = firstUnhandledStudent(state);
-  state.reportSet.reportFileName = reportFileName(classDigit, reportDigit);
+  ReportWork& work = reportWork(program);
+  loadReportSet(program.files, work.classSlot, setSlot, state);
+  work.startStudent = firstUnhandledStudent(state);
+  state.reportSet.reportFileName = reportFileName(work.classSlot, setSlot);
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ ScreenId ContinueReportsScreen(Program& program) {
       program.console.beep();
       continue;
     }
-    std::string firstField = probeReportSlot(program.files, program.state.reportWork.classDigit, key);
+    const SetSlot setSlot = SetSlot::of(reportNumber);
+    std::string firstField = probeReportSlot(program.files, reportWork(program).classSlot, setSlot);
     switch (reportSlotState(firstField)) {
       case ReportSlotState::Unassigned:
         refuseSlot(program.console, "Report is unassigned");
@@ -62,7 +63,7 @@ ScreenId ContinueReportsScreen(Program& program) {
         refuseSlot(program.console, "Report is complete     ");
         break;
       case ReportSlotState::Incomplete:
-        continueSet(program, key);
+        continueSet(program, setSlot);
         return ScreenId::ReportEntry;
     }
   }

@@ -1,5 +1,7 @@
 #include "reports/continue_reports_screen.h"
 
+#include "reports/report_work.h"
+
 #include <gtest/gtest.h>
 
 #include "testing/report_test_fixture.h"
@@ -72,7 +74,7 @@ TEST(ContinueReportsScreen, AContinuedSetBringsItsOwnCopiesAndResumesAtItsFirstO
   rig.type("122");
   rig.run(ScreenId::CreateProgressReports);
   const ProgramState& state = rig.program.state;
-  EXPECT_EQ(state.reportWork.startStudent, 3);
+  EXPECT_EQ(reportWork(rig.program).startStudent, 3);
   EXPECT_EQ(state.reportSet.reportFileName, "class1.R2");
   // The set's comments, class and students, not today's.
   EXPECT_EQ(rig.text(2, 1, 10), "  1 Old 1 ");

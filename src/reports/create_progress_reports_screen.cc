@@ -3,6 +3,7 @@
 #include "classes/class_assignments.h"
 #include "records/class_files.h"
 #include "records/report_files.h"
+#include "reports/report_work.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 
@@ -26,11 +27,12 @@ ScreenId CreateProgressReportsScreen(Program& program) {
       continue;
     }
     forgetClassAndStatuses(program.state);
-    if (!loadClassFile(program.files, key, program.state.classRecord)) {
+    const ClassSlot slot = ClassSlot::of(classNumber);
+    if (!loadClassFile(program.files, slot, program.state.classRecord)) {
       refuseSlot(program.console, "Class is unassigned");
       continue;
     }
-    program.state.reportWork.classDigit = key;
+    reportWork(program).classSlot = slot;
     return ScreenId::CreateReportsMenu;
   }
 }

@@ -1,5 +1,7 @@
 #include "reports/create_progress_reports_screen.h"
 
+#include "reports/report_work.h"
+
 #include <gtest/gtest.h>
 
 #include "testing/report_test_fixture.h"
@@ -69,16 +71,16 @@ TEST(CreateProgressReportsScreen, AnAssignedClassIsLoadedWithEmptyStatuses) {
   installClass(rig, {"Ann Lee", "Bo Park"});
   ProgramState& state = rig.program.state;
   state.classRecord.studentName[3] = "Left over";
-  state.reportSet.students[2].status = "A";
+  state.reportSet.students[2].status = ReportStatus::Reported;
   rig.type("1");
   rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(rig.text(7, 20, 23), "Create Reports : Math 7");
-  EXPECT_EQ(state.reportWork.classDigit, "1");
+  EXPECT_EQ(reportWork(rig.program).classSlot, ClassSlot::of(1));
   EXPECT_EQ(state.classRecord.studentCount, 2);
   EXPECT_EQ(state.classRecord.studentName[2], "Bo Park");
   EXPECT_EQ(state.classRecord.studentName[3], "");
   EXPECT_EQ(state.classRecord.categoryName[2], "Homework");
-  EXPECT_EQ(state.reportSet.students[2].status, "");
+  EXPECT_EQ(state.reportSet.students[2].status, ReportStatus::NotYet);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "records/report_files.h"
 #include "records/settings_file.h"
+#include "reports/report_work.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 
@@ -24,23 +25,23 @@ void drawCreateReportsMenu(Program& program) {
   console.setColour(colours::NORMAL);
 }
 
-// The lowest unassigned report slot of the class, "" when all are in use.
+// The lowest unassigned report slot of the class, none when all are in use.
 // Slots after the free one are not looked at.
-std::string firstFreeReportSlot(Program& program) {
+SetSlot firstFreeReportSlot(Program& program) {
   for (int r = 1; r <= MAX_REPORT_SETS; ++r) {
-    std::string digit = std::to_string(r);
-    std::string firstField = probeReportSlot(program.files, program.state.reportWork.classDigit, digit);
-    if (reportSlotState(firstField) == ReportSlotState::Unassigned) return digit;
+    const SetSlot slot = SetSlot::of(r);
+    std::string firstField = probeReportSlot(program.files, reportWork(program).classSlot, slot);
+    if (reportSlotState(firstField) == ReportSlotState::Unassigned) return slot;
   }
-  return "";
+  return SetSlot{};
 }
 
 // The slot is only claimed in memory: a set cancelled before its first
 // save leaves the file unassigned.
-void startNewSet(Program& program, const std::string& reportDigit) {
+void startNewSet(Program& program, SetSlot setSlot) {
   ProgramState& state = program.state;
-  state.reportWork.startStudent = 1;
-  state.reportSet.reportFileName = reportFileName(state.reportWork.classDigit, reportDigit);
+  reportWork(program).startStudent = 1;
+  state.reportSet.reportFileName = reportFileName(reportWork(program).classSlot, setSlot);
   loadSettings(program.files, state.settings);
 }
 
@@ -52,12 +53,12 @@ ScreenId CreateReportsMenu(Program& program) {
     const ScreenId next = chooseMenuItem(program.console, CREATE_REPORTS_MENU);
     if (next != ScreenId::ReportEntry) return next;
     // A new set needs a free slot; without one the menu waits again.
-    std::string reportDigit = firstFreeReportSlot(program);
-    if (reportDigit.empty()) {
+    const SetSlot setSlot = firstFreeReportSlot(program);
+    if (!setSlot.chosen()) {
       refuseSlot(program.console, "All reports for this class are assigned");
       continue;
     }
-    startNewSet(program, reportDigit);
+    startNewSet(program, setSlot);
     return next;
   }
 }

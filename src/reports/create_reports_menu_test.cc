@@ -1,5 +1,7 @@
 #include "reports/create_reports_menu.h"
 
+#include "reports/report_work.h"
+
 #include <gtest/gtest.h>
 
 #include "testing/report_test_fixture.h"
@@ -67,7 +69,7 @@ TEST(CreateReportsMenu, ANewSetClaimsTheLowestFreeSlotAndReloadsTheSettings) {
   rig.type("11");
   rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(state.reportSet.reportFileName, "class1.R2");
-  EXPECT_EQ(state.reportWork.startStudent, 1);
+  EXPECT_EQ(reportWork(rig.program).startStudent, 1);
   EXPECT_EQ(state.settings.comments[1], "Comment 1");
   EXPECT_EQ(rig.text(1, 26, 24), "Progress Report Comments");
   EXPECT_EQ(rig.file("class1.R2"), fileOf({"\"UNASSIGNED\""}));

@@ -1,7 +1,8 @@
 #include "reports/report_entry_screen.h"
 
-#include "reports/report_entry_layout.h"
 #include "records/report_files.h"
+#include "reports/report_entry_layout.h"
+#include "reports/report_work.h"
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -29,7 +30,7 @@ class ReportEntry {
 
  private:
   StudentReport& student(int i) { return state_.reportSet.students[i]; }
-  int studentCount() const { return studentCountOf(state_.classRecord); }
+  int studentCount() const { return state_.classRecord.studentCount; }
 
   void beginStudent(int i);
   StatusAnswer askStatus(int i);
@@ -49,8 +50,8 @@ class ReportEntry {
 
 ScreenId ReportEntry::runSet() {
   drawEntryScreen(console_, state_, false);
-  int& current = state_.reportWork.currentStudent;
-  current = state_.reportWork.startStudent;
+  int& current = reportWork(program_).currentStudent;
+  current = reportWork(program_).startStudent;
   while (current <= studentCount()) {
     beginStudent(current);
     switch (askStatus(current)) {
@@ -73,13 +74,13 @@ ScreenId ReportEntry::runSet() {
 
 ScreenId ReportEntry::runQuickReport() {
   drawEntryScreen(console_, state_, true);
-  state_.reportWork.currentStudent = 0;
+  reportWork(program_).currentStudent = 0;
   // As typeReport, except that Escape in a comment field gives the report up.
   for (;;) {
     beginStudent(0);
     showStudent(console_, 0, state_.classRecord.studentName[0]);
     if (selectComments(student(0)) == Typing::Escaped) {
-      state_.printControl.quickReportMode = 0;
+      reportWork(program_).quickReport = false;
       return ScreenId::PrintReportSet;
     }
     if (typeGrades(student(0)) == Typing::Finished) typeAdditionalComment(student(0));
@@ -91,7 +92,7 @@ ScreenId ReportEntry::runQuickReport() {
 // status given before until it is answered again.
 void ReportEntry::beginStudent(int i) {
   StudentReport& report = student(i);
-  std::string status = report.status;
+  const ReportStatus status = report.status;
   report = StudentReport{};
   report.status = status;
   resetStudentRows(console_);
@@ -109,12 +110,12 @@ StatusAnswer ReportEntry::readStatus(int i) {
     showStudent(console_, i, state_.classRecord.studentName[i]);
     Key key = readKeyAt(console_, 16, 78);
     if (isLetter(key, 'A') || key == keys::ENTER) {
-      student(i).status = "A";
+      student(i).status = ReportStatus::Reported;
       writeAt(console_, 16, 78, "A");
       return StatusAnswer::Report;
     }
     if (isLetter(key, 'R')) {
-      student(i).status = "R";
+      student(i).status = ReportStatus::NoReport;
       writeAt(console_, 16, 78, "R");
       return StatusAnswer::NoReport;
     }
@@ -170,7 +171,7 @@ Typing ReportEntry::selectComments(StudentReport& report) {
           beepAndBlank(COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
           continue;
         }
-        report.commentMark[n] = "*";
+        report.commentMark[n] = true;
         markComment(console_, n);
         break;
       }
@@ -223,7 +224,7 @@ bool ReportEntry::confirmData() {
 
 ScreenId ReportEntryScreen(Program& program) {
   ReportEntry entry(program);
-  if (program.state.printControl.quickReportMode == 1) return entry.runQuickReport();
+  if (reportWork(program).quickReport) return entry.runQuickReport();
   return entry.runSet();
 }
 

@@ -1,5 +1,7 @@
 #include "reports/report_entry_screen.h"
 
+#include "reports/report_work.h"
+
 #include <gtest/gtest.h>
 
 #include "testing/report_test_fixture.h"
@@ -103,7 +105,7 @@ TEST(ReportEntryScreen, SOnTheFirstStudentSavesAnIncompleteSetOfOpenStudents) {
   EXPECT_EQ(entry.rig.text(7, 20, 23), "Create Progress Reports");
   entry.rig.type("121");
   entry.rig.run(ScreenId::CreateProgressReports);
-  EXPECT_EQ(entry.rig.program.state.reportWork.startStudent, 1);
+  EXPECT_EQ(reportWork(entry.rig.program).startStudent, 1);
   EXPECT_EQ(entry.rig.text(16, 45, 7), "Ann Lee");
 }
 
@@ -120,8 +122,8 @@ TEST(ReportEntryScreen, NAtTheConfirmationEmptiesTheStudentButKeepsItsStatus) {
   EXPECT_EQ(rig.text(18, 17, 60), std::string(60, ' '));
   EXPECT_EQ(rig.text(22, 4, 75), std::string(75, ' '));
   EXPECT_EQ(rig.text(24, 10, 60), std::string(60, ' '));
-  EXPECT_EQ(entry.student(1).status, "A");
-  EXPECT_EQ(entry.student(1).commentMark[5], "");
+  EXPECT_EQ(entry.student(1).status, ReportStatus::Reported);
+  EXPECT_FALSE(entry.student(1).commentMark[5]);
   EXPECT_EQ(entry.student(1).grades[1][1], "");
   EXPECT_EQ(entry.student(1).additionalComment1, "");
   entry.expectCursorAt(16, 78);
@@ -132,7 +134,7 @@ TEST(ReportEntryScreen, NAtTheConfirmationEmptiesTheStudentButKeepsItsStatus) {
                                               Lines{"\"Bo Park\",\"\"", "\"Cy Dunn\",\"\""}));
   stopped.rig.type("121");
   stopped.rig.run(ScreenId::CreateProgressReports);
-  EXPECT_EQ(stopped.rig.program.state.reportWork.startStudent, 2);
+  EXPECT_EQ(reportWork(stopped.rig.program).startStudent, 2);
 }
 
 TEST(ReportEntryScreen, TheQuestionsBeepAtOtherKeys) {
@@ -212,7 +214,7 @@ TEST(ReportEntryScreen, Comment29IsRefusedAnd0EndsTheSelection) {
 
   Entry ended("a29\r28\r0\r");
   EXPECT_EQ(ended.rig.text(15, 41, 1), "*");
-  EXPECT_EQ(ended.student(1).commentMark[28], "*");
+  EXPECT_TRUE(ended.student(1).commentMark[28]);
   // The grades follow: slot 1 of category 1, its number black on white.
   EXPECT_EQ(ended.rig.text(18, 17, 3), " 1 ");
   EXPECT_EQ(ended.rig.colourAt(18, 17), 0);
@@ -239,7 +241,7 @@ TEST(ReportEntryScreen, CommentsComeInGroupsOfFourUpTo24) {
   Entry full("a" + numbers);
   EXPECT_EQ(full.rig.text(17, 61, 14), "Comment 24[24]");
   full.expectCursorAt(18, 20);
-  for (int n = 1; n <= 24; ++n) EXPECT_EQ(full.student(1).commentMark[n], n == 5 ? "" : "*") << n;
+  for (int n = 1; n <= 24; ++n) EXPECT_EQ(full.student(1).commentMark[n], n != 5) << n;
 }
 
 TEST(ReportEntryScreen, GradesUpTo125AreKeptAsTyped) {
@@ -303,9 +305,9 @@ struct QuickReport {
     ProgramState& state = rig.program.state;
     state.classRecord.className = "Math 7";
     state.classRecord.categoryName = {"", "Tests", "Homework", ""};
-    state.printControl.quickReportMode = 1;
+    reportWork(rig.program).quickReport = true;
     state.classRecord.studentName[0] = "Pat Smith";
-    state.reportWork.currentStudent = 0;
+    reportWork(rig.program).currentStudent = 0;
     writesBefore = rig.disk.writes;
     rig.type(script);
   }
@@ -337,19 +339,19 @@ TEST(QuickReportEntry, YHandsTheReportToPrintingWithoutSaving) {
   QuickReport quick("3\r17\r\r90\r80\r\r\rFine\ry");
   EXPECT_EQ(quick.run(), ScreenId::PrintQuickReport);
   const StudentReport& report = quick.student();
-  EXPECT_EQ(report.commentMark[3], "*");
-  EXPECT_EQ(report.commentMark[17], "*");
+  EXPECT_TRUE(report.commentMark[3]);
+  EXPECT_TRUE(report.commentMark[17]);
   EXPECT_EQ(report.grades[1][1], "90");
   EXPECT_EQ(report.grades[1][2], "80");
   EXPECT_EQ(report.additionalComment1, "Fine");
-  EXPECT_EQ(quick.rig.program.state.printControl.quickReportMode, 1);
+  EXPECT_TRUE(reportWork(quick.rig.program).quickReport);
   EXPECT_EQ(quick.rig.disk.writes, quick.writesBefore);
 }
 
 TEST(QuickReportEntry, NStartsAgainWithTheComments) {
   QuickReport quick("3\r\r90\r" + ESC + "n");  // Escape in a grade: the confirmation
   EXPECT_THROW(quick.run(), ScriptEnded);
-  EXPECT_EQ(quick.student().commentMark[3], "");
+  EXPECT_FALSE(quick.student().commentMark[3]);
   EXPECT_EQ(quick.student().grades[1][1], "");
   EXPECT_EQ(quick.rig.text(4, 1, 1), " ");
   EXPECT_EQ(quick.rig.text(16, 45, 9), "Pat Smith");
@@ -360,7 +362,7 @@ TEST(QuickReportEntry, NStartsAgainWithTheComments) {
 TEST(QuickReportEntry, EscapeInACommentFieldGivesUp) {
   QuickReport quick("4\r" + ESC);
   EXPECT_EQ(quick.run(), ScreenId::PrintReportSet);
-  EXPECT_EQ(quick.rig.program.state.printControl.quickReportMode, 0);
+  EXPECT_FALSE(reportWork(quick.rig.program).quickReport);
   EXPECT_EQ(quick.rig.disk.writes, quick.writesBefore);
 }
 

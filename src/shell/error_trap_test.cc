@@ -151,9 +151,14 @@ ScreenId readDamagedClass(Program& program) {
   return ScreenId::End;
 }
 
+// The screen given up part-way leaves no working values of its own behind.
 TEST(DamagedFile, IsNamedOnRow25AndLeadsBackToTheMainMenuWritingNothing) {
+  struct HalfDoneWork {
+    bool busy = false;
+  };
   for (const char* count : {"3", "37", "x"}) {
     TestRig rig;
+    rig.program.work.get<HalfDoneWork>().busy = true;
     std::string damaged = fileOf({"\"Math\",\"GRADES\",\"\",\"\",100,0,0", count, "\"Ann\""});
     rig.disk.put("class2", damaged);
     int writesBefore = rig.disk.writes;
@@ -170,6 +175,7 @@ TEST(DamagedFile, IsNamedOnRow25AndLeadsBackToTheMainMenuWritingNothing) {
     EXPECT_EQ(rig.terminal.keysLeft(), 0u);
     EXPECT_EQ(rig.disk.writes, writesBefore);
     EXPECT_EQ(rig.file("class2"), damaged);
+    EXPECT_FALSE(rig.program.work.get<HalfDoneWork>().busy);
   }
 }
 

@@ -7,10 +7,11 @@
 #include <array>
 #include <initializer_list>
 
-#include "shell/console/console.h"
 #include "printers/printer.h"
+#include "shell/console/console.h"
 #include "shell/screen_id.h"
 #include "shell/state.h"
+#include "shell/work_shelf.h"
 #include "storage/data_files.h"
 #include "storage/file_shelf.h"
 
@@ -22,6 +23,7 @@ struct Program {
   Printer& printer;
   FileShelf& shelf;
   ProgramState state;
+  WorkShelf work;
 };
 
 using ScreenFunction = ScreenId (*)(Program&);

@@ -12,6 +12,7 @@ int runProgram(Program& program, const ScreenTable& table, std::string* stopMess
   std::string startNotice = std::move(program.state.startNotice);
   program.state = ProgramState{};
   program.state.startNotice = std::move(startNotice);
+  program.work.clear();
   try {
     runScreens(program, table, ScreenId::FinishInterruptedErasing);
   } catch (const ProgramStop& stop) {

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "printers/run_notice.h"
 #include "shell/program_stop.h"
 #include "shell/screen_kit.h"
 #include "storage/disk.h"
@@ -47,17 +46,6 @@ ScreenId reportDamagedFile(Program& program, const DamagedFile& damage) {
   return ScreenId::MainMenu;
 }
 
-// The user gave up a print run at a printer fault: back to the screen that
-// started it, the report choice for a quick report and the report menu for
-// the others, with print control idle.
-ScreenId printRunGivenUp(Program& program) {
-  program.console.disarmCancelKey();
-  program.console.showNoticeUntilKey(runNotice(program.printer.lastRun()));
-  const bool quick = program.state.printControl.quickReportMode == 1;
-  program.state.printControl = PrintControl{};
-  return quick ? ScreenId::PrintReportSet : ScreenId::PrintMenu;
-}
-
 }  // namespace
 
 void runScreens(Program& program, const ScreenTable& table, ScreenId first) {
@@ -67,12 +55,11 @@ void runScreens(Program& program, const ScreenTable& table, ScreenId first) {
     try {
       id = screen(program);
     } catch (const DamagedFile& damage) {
-      // The screen gave up part-way: its print-control values go idle.
+      // The screen gave up part-way: F10 is no longer watched and every
+      // subsystem's working values go back to their defaults.
       program.console.disarmCancelKey();
-      program.state.printControl = PrintControl{};
+      program.work.clear();
       id = reportDamagedFile(program, damage);
-    } catch (const PrintRunGivenUp&) {
-      id = printRunGivenUp(program);
     }
   }
   program.console.clearScreen();

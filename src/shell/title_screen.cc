@@ -98,7 +98,7 @@ ScreenId TitleScreen(Program& program) {
   Console& console = program.console;
   console.clearScreen();
   console.setTextMode();
-  program.state.printControl = PrintControl{};
+  program.work.clear();
   drawTitle(console);
   if (!program.state.startNotice.empty()) {
     writeAt(console, 25, 1, colours::NORMAL, program.state.startNotice);

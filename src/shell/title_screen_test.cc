@@ -90,14 +90,16 @@ TEST(DateEntry, AWrongMonthBlanksTheWholeLineAWrongDayOnlyTheDay) {
   EXPECT_EQ(day.text(17, 40, 4), "[  ]");
 }
 
-TEST(Startup, SetsPrintControlIdle) {
+// A quick report left half made among them is no more.
+TEST(Startup, SetsEveryWorkingValueIdle) {
+  struct LeftOverWork {
+    bool busy = false;
+  };
   TestRig rig;
-  rig.program.state.printControl.individualMode = "1";
-  rig.program.state.printControl.quickReportMode = 1;
+  rig.program.work.get<LeftOverWork>().busy = true;
   rig.type("Jan");
   rig.runFromStart();
-  EXPECT_EQ(rig.program.state.printControl.individualMode, "0");
-  EXPECT_EQ(rig.program.state.printControl.quickReportMode, 0);
+  EXPECT_FALSE(rig.program.work.get<LeftOverWork>().busy);
 }
 
 }  // namespace

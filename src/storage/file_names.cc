@@ -5,16 +5,10 @@ namespace mrv {
 constexpr int CLASS_FILES = 5;
 constexpr int REPORT_FILES_PER_CLASS = 8;
 
-std::string classFileName(const std::string& classDigit) { return "class" + classDigit; }
-
-std::string reportFileName(const std::string& classDigit, const std::string& reportDigit) {
-  return classFileName(classDigit) + ".R" + reportDigit;
-}
-
-std::string classFileName(int classNumber) { return classFileName(std::to_string(classNumber)); }
+std::string classFileName(int classNumber) { return "class" + std::to_string(classNumber); }
 
 std::string reportFileName(int classNumber, int reportNumber) {
-  return reportFileName(std::to_string(classNumber), std::to_string(reportNumber));
+  return classFileName(classNumber) + ".R" + std::to_string(reportNumber);
 }
 
 std::vector<std::string> dataFileNames() {

@@ -19,9 +19,6 @@ inline const std::string DELETING_MARKER = "mrv3.deleting";
 
 std::string classFileName(int classNumber);                    // "class3"
 std::string reportFileName(int classNumber, int reportNumber);  // "class3.R2"
-// From the one-character digits the screens keep.
-std::string classFileName(const std::string& classDigit);
-std::string reportFileName(const std::string& classDigit, const std::string& reportDigit);
 
 // All 46: the settings, the 5 class files, the 40 report files.
 std::vector<std::string> dataFileNames();

@@ -3,10 +3,10 @@
 #include <map>
 #include <sstream>
 
-#include "records/class_files.h"
 #include "exchange/class_import.h"
 #include "exchange/class_list.h"
 #include "exchange/command_errors.h"
+#include "records/class_files.h"
 #include "setup/new_installation.h"
 #include "testing/memory_disk.h"
 
@@ -62,7 +62,7 @@ std::string checkClassListImport(const std::string& bytes) {
   DataFiles files(disk, handler);
   ClassRecord record;
   try {
-    if (!loadClassFile(files, std::to_string(imported.classNumber), record))
+    if (!loadClassFile(files, ClassSlot::of(imported.classNumber), record))
       return "the imported class's slot reads as free";
   } catch (const std::exception&) {
     return "the imported class file does not load";
@@ -70,9 +70,9 @@ std::string checkClassListImport(const std::string& bytes) {
     return "the imported class file cannot be read";
   }
   if (record.className != imported.className) return "the class name did not round-trip";
-  if (studentCountOf(record) != imported.students) return "the student count did not round-trip";
+  if (record.studentCount != imported.students) return "the student count did not round-trip";
   std::vector<std::string> names;
-  for (int i = 1; i <= studentCountOf(record); ++i) {
+  for (int i = 1; i <= record.studentCount; ++i) {
     if (!fitsAClassFile(record.studentName[i])) return "a name that a class file cannot hold";
     names.push_back(record.studentName[i]);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/report_files.h"
 #include "shell/state.h"
 #include "testing/data_file_layouts.h"
 #include "testing/test_rig.h"
@@ -76,14 +77,14 @@ inline void putInMemory(const FixtureSet& set, ProgramState& state) {
     state.classRecord.categoryName[c] = set.categories[c - 1];
     state.classRecord.categoryWeight[c] = static_cast<float>(set.weights[c - 1]);
   }
-  state.classRecord.studentCount = static_cast<float>(set.students.size());
+  state.classRecord.studentCount = static_cast<int>(set.students.size());
   for (size_t i = 0; i < set.students.size(); ++i) {
     const FixtureStudent& s = set.students[i];
     state.classRecord.studentName[i + 1] = s.name;
     StudentReport& report = state.reportSet.students[i + 1];
     report = StudentReport{};
-    report.status = s.status;
-    for (int k : s.comments) report.commentMark[k] = "*";
+    report.status = statusOfText(s.status);
+    for (int k : s.comments) report.commentMark[k] = true;
     for (size_t c = 0; c < s.grades.size(); ++c)
       for (size_t slot = 0; slot < s.grades[c].size(); ++slot)
         report.grades[c + 1][slot + 1] = s.grades[c][slot];

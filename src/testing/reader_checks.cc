@@ -12,15 +12,11 @@
 #include "storage/number_text.h"
 #include "storage/record_syntax.h"
 #include "testing/memory_disk.h"
+#include "testing/records_rig.h"
 
 namespace mrv {
 
 namespace {
-
-// The in-memory disk never fails unless told to.
-struct NoDiskFaults : ErrorHandler {
-  void handle(int error) override { throw std::logic_error("disk fault " + std::to_string(error)); }
-};
 
 using Texts = std::vector<std::string>;
 
@@ -97,7 +93,7 @@ Texts textsOf(const SettingsRecord& settings) {
 Texts textsOf(const ClassRecord& record) {
   Texts texts{record.className};
   for (int c = 1; c <= MAX_CATEGORIES; ++c) texts.push_back(record.categoryName[c]);
-  for (int i = 1; i <= studentCountOf(record); ++i) texts.push_back(record.studentName[i]);
+  for (int i = 1; i <= record.studentCount; ++i) texts.push_back(record.studentName[i]);
   return texts;
 }
 
@@ -109,10 +105,11 @@ Texts textsOf(const OpenRecords& state) {
   Texts classTexts = textsOf(state.classRecord);
   texts.insert(texts.end(), classTexts.begin(), classTexts.end());
   texts.insert(texts.end(), {set.reportDate, set.storedSchoolName, set.storedTeacherName});
-  for (int i = 1; i <= studentCountOf(state.classRecord); ++i) {
+  for (int i = 1; i <= state.classRecord.studentCount; ++i) {
     const StudentReport& report = set.students[i];
-    texts.insert(texts.end(), {report.status, report.additionalComment1, report.additionalComment2});
-    for (int j = 1; j <= MAX_COMMENTS; ++j) texts.push_back(report.commentMark[j]);
+    texts.insert(texts.end(),
+                 {statusText(report.status), report.additionalComment1, report.additionalComment2});
+    for (int j = 1; j <= MAX_COMMENTS; ++j) texts.push_back(report.commentMark[j] ? "*" : "");
     for (int c = 1; c <= MAX_CATEGORIES; ++c)
       for (int k = 1; k <= MAX_GRADES; ++k) texts.push_back(report.grades[c][k]);
   }
@@ -123,8 +120,9 @@ using Numbers = std::vector<float>;
 
 Numbers numbersOf(const SettingsRecord&) { return {}; }
 Numbers numbersOf(const ClassRecord& record) {
-  return {record.studentCount, record.categoryWeight[1], record.categoryWeight[2],
-          record.categoryWeight[3]};
+  Numbers numbers{static_cast<float>(record.studentCount)};
+  for (int c = 1; c <= MAX_CATEGORIES; ++c) numbers.push_back(record.categoryWeight[c]);
+  return numbers;
 }
 Numbers numbersOf(const OpenRecords& state) { return numbersOf(state.classRecord); }
 
@@ -168,8 +166,10 @@ OpenRecords makeEarlierState() {
   state.reportSet.storedTeacherName = "before";
   // Each student's status and comments only: comparing the places left
   // empty costs far less, and a load that wrote a student changed these.
-  for (StudentReport& report : state.reportSet.students)
-    report.status = report.additionalComment1 = report.additionalComment2 = "before";
+  for (StudentReport& report : state.reportSet.students) {
+    report.status = ReportStatus::NoReport;
+    report.additionalComment1 = report.additionalComment2 = "before";
+  }
   return state;
 }
 
@@ -210,7 +210,7 @@ bool same(const OpenRecords& a, const OpenRecords& b) {
 void setBack(SettingsRecord& record, const SettingsRecord& earlier) { record = earlier; }
 void setBack(ClassRecord& record, const ClassRecord& earlier) { record = earlier; }
 void setBack(OpenRecords& state, const OpenRecords& earlier) {
-  const int count = studentCountOf(state.classRecord);
+  const int count = state.classRecord.studentCount;
   state.settings = earlier.settings;
   state.classRecord = earlier.classRecord;
   state.todayDate = earlier.todayDate;
@@ -291,17 +291,17 @@ std::string checkClassLoader(const std::string& bytes) {
       again(earlierClass());
   bool assigned = false;
   std::string outcome =
-      loaded.load([&](ClassRecord& record) { assigned = loadClassFile(files, "1", record); });
+      loaded.load([&](ClassRecord& record) { assigned = loadClassFile(files, ClassSlot::of(1), record); });
   if (!outcome.empty()) return outcome == "damaged" ? "" : outcome;
   const ClassRecord& record = loaded.record();
-  if (readClassTitle(files, 1) != record.className) return "the title is not the class name";
+  if (readClassTitle(files, ClassSlot::of(1)) != record.className) return "the title is not the class name";
   bool headingAssigned = false;
-  heading.load([&](ClassRecord& r) { headingAssigned = loadClassHeading(files, "1", r); });
+  heading.load([&](ClassRecord& r) { headingAssigned = loadClassHeading(files, ClassSlot::of(1), r); });
   if (headingAssigned != assigned || heading.record().className != record.className)
     return "the heading alone loads otherwise";
   if (!assigned) return record.className == FREE_MARKER ? "" : "a free slot without its marker";
-  writeNewClassFile(files, "2", record);
-  if (!again.load([&](ClassRecord& r) { loadClassFile(files, "2", r); }).empty())
+  writeNewClassFile(files, ClassSlot::of(2), record);
+  if (!again.load([&](ClassRecord& r) { loadClassFile(files, ClassSlot::of(2), r); }).empty())
     return "a saved class does not load";
   return loadsBack(again.record(), record) ? "" : "a saved class loads otherwise";
 }
@@ -312,13 +312,15 @@ std::string checkReportLoader(const std::string& bytes) {
   DataFiles files(disk, handler);
   disk.put(reportFileName(1, 1), bytes);
   static LoadTarget<OpenRecords> loaded(earlierState()), again(earlierState());
-  auto load = [&](const std::string& report) {
-    return [&, report](OpenRecords& state) { loadReportSet(files, "1", report, state); };
+  auto load = [&](int set) {
+    return [&, set](OpenRecords& state) {
+      loadReportSet(files, ClassSlot::of(1), SetSlot::of(set), state);
+    };
   };
-  std::string outcome = loaded.load(load("1"));
+  std::string outcome = loaded.load(load(1));
   if (!outcome.empty()) return outcome == "damaged" ? "" : outcome;
   OpenRecords& state = loaded.record();
-  if (probeReportSlot(files, "1", "1") != state.reportSet.reportDate)
+  if (probeReportSlot(files, ClassSlot::of(1), SetSlot::of(1)) != state.reportSet.reportDate)
     return "the probe is not the report date";
   // Saved as the set was stamped, by the school and teacher it names; then
   // memory is as the load left it again.
@@ -330,7 +332,7 @@ std::string checkReportLoader(const std::string& bytes) {
   state.settings.schoolName = earlierState().settings.schoolName;
   state.settings.teacherName = earlierState().settings.teacherName;
   state.reportSet.reportFileName = earlierState().reportSet.reportFileName;
-  if (!again.load(load("2")).empty()) return "a saved report set does not load";
+  if (!again.load(load(2)).empty()) return "a saved report set does not load";
   return loadsBack(again.record(), state) ? "" : "a saved report set loads otherwise";
 }
 

@@ -49,13 +49,13 @@ TEST(FuzzSeeds, EverySeedIsARealFileThatLoadsAndKeepsTheRules) {
       {"class_loader", checkClassLoader,
        [](DataFiles& files) {
          ClassRecord record;
-         loadClassFile(files, "1", record);
+         loadClassFile(files, ClassSlot::of(1), record);
        }},
       {"report_loader", checkReportLoader,
        [](DataFiles& files) {
-         if (probeReportSlot(files, "1", "1") == FREE_MARKER) return;
+         if (probeReportSlot(files, ClassSlot::of(1), SetSlot::of(1)) == FREE_MARKER) return;
          OpenRecords state;
-         loadReportSet(files, "1", "1", state);
+         loadReportSet(files, ClassSlot::of(1), SetSlot::of(1), state);
        }},
       {"record_reader", checkRecordReader, nullptr},
   };

@@ -40,10 +40,4 @@ TestRig::Ended TestRig::runFromStart() {
   return exitStatus == 0 ? Ended::ProgramEnded : Ended::ProgramStopped;
 }
 
-std::string fileOf(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes + '\x1a';
-}
-
 }  // namespace mrv

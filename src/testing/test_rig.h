@@ -11,6 +11,7 @@
 #include "testing/capture_printer.h"
 #include "testing/fake_shelf.h"
 #include "testing/memory_disk.h"
+#include "testing/records_rig.h"
 #include "testing/scripted_terminal.h"
 
 namespace mrv {
@@ -49,12 +50,9 @@ struct TestRig {
   CapturePrinter printerPort;
   Printer printer{printerPort, trap};
   FakeShelf shelf;
-  Program program{console, files, printer, shelf, {}};
+  Program program{console, files, printer, shelf, {}, {}};
   int exitStatus = 0;
   std::string stopMessage;
 };
-
-// The bytes of a data file holding these records.
-std::string fileOf(const std::vector<std::string>& lines);
 
 }  // namespace mrv
