@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "printers/paper.h"
-#include "printers/print_destination.h"
+#include "print_destinations/paper.h"
+#include "print_destinations/print_destination.h"
 
 namespace mrv {
 

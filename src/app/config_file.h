@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "printers/paper.h"
-#include "printers/print_destination.h"
+#include "print_destinations/paper.h"
+#include "print_destinations/print_destination.h"
 
 namespace mrv {
 

@@ -14,7 +14,7 @@
 #include "app/start_recovery.h"
 #include "app/start_up.h"
 #include "exchange/command_errors.h"
-#include "exchange/class_list_shelf.h"
+#include "classes/import/class_list_shelf.h"
 #include "exchange/command_help.h"
 #include "exchange/commands.h"
 #include "setup/new_installation.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "printers/aside_pdf_files.h"
-#include "printers/file_printer.h"
-#include "printers/print_module_loader.h"
+#include "print_destinations/aside_pdf_files.h"
+#include "print_destinations/file_printer.h"
+#include "print_destinations/print_module_loader.h"
 
 namespace mrv {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "printers/paper.h"
-#include "printers/print_destination.h"
-#include "printers/printer.h"
+#include "print_destinations/paper.h"
+#include "print_destinations/print_destination.h"
+#include "print_destinations/printer.h"
 
 namespace mrv {
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "exchange/name_order.h"
+#include "classes/import/name_order.h"
 #include "storage/disk.h"
 
 namespace mrv {

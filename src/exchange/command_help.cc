@@ -1,5 +1,7 @@
 #include "exchange/command_help.h"
 
+#include <algorithm>
+
 #include "exchange/command_table.h"
 
 namespace mrv {
@@ -22,8 +24,9 @@ const char DATA_RULE[] =
 // Where the text of a line of "merivane help" begins.
 constexpr size_t TEXT_COLUMN = 19;
 
-bool hasOptions(const std::string& usage) { return usage.find(" -") != std::string::npos ||
-                                                   usage.find("[-") != std::string::npos; }
+bool hasOptions(const std::string& usage) {
+  return usage.find(" -") != std::string::npos || usage.find("[-") != std::string::npos;
+}
 
 // The command and its plain arguments: its usage up to the first option.
 std::string headOf(const std::string& usage) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "exchange/archive_commands.h"
-#include "exchange/class_import.h"
+#include "classes/import/class_import.h"
 #include "exchange/class_sort.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_check.h"

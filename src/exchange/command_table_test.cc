@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -47,8 +48,9 @@ std::string lowered(std::string text) {
   return text;
 }
 
-// The manual lists the commands in the table's order, each with the usage
-// that the program prints, so that neither gains a command the other lacks.
+// The manual's COMMANDS section describes every command of the table under
+// the usage that the program prints, and no other, so that neither gains a
+// command or an option the other lacks.
 TEST(CommandTable, TheManualListsEveryCommandWithItsUsage) {
   std::vector<std::string> table;
   for (const CommandEntry& entry : commandTable()) table.push_back(lowered(entry.usage));

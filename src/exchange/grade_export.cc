@@ -1,8 +1,8 @@
 #include "exchange/grade_export.h"
 
 #include "exchange/command_errors.h"
-#include "printing/page_averages.h"
 #include "records/report_files.h"
+#include "report_printing/page_averages.h"
 #include "storage/cp437.h"
 #include "storage/csv.h"
 #include "storage/file_names.h"

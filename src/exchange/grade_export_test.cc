@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
-#include "printing/report_page.h"
 #include "records/report_files.h"
+#include "report_printing/report_page.h"
 #include "storage/csv.h"
 #include "testing/print_test_fixture.h"
 #include "testing/program_run.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "printers/printer.h"
+#include "print_destinations/printer.h"
 #include "shell/console/console.h"
 #include "shell/screen_id.h"
 #include "shell/state.h"

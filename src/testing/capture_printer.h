@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "printers/printer.h"
+#include "print_destinations/printer.h"
 
 namespace mrv {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "exchange/class_import.h"
+#include "classes/import/class_import.h"
 #include "setup/new_installation.h"
 #include "testing/memory_disk.h"
 

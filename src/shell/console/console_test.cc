@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printers/printer.h"
+#include "print_destinations/printer.h"
 #include "testing/capture_printer.h"
 #include "testing/scripted_terminal.h"
 

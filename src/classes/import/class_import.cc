@@ -1,0 +1,212 @@
+#include "classes/import/class_import.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "classes/import/class_list_reader.h"
+#include "records/class_files.h"
+#include "storage/file_names.h"
+#include "exchange/command_errors.h"
+#include "records/class_files.h"
+#include "storage/cp437.h"
+#include "storage/trimmed.h"
+
+namespace mrv {
+
+namespace {
+
+[[noreturn]] void refuse(const std::string& reason) { throw ImportRefused{{reason}, 0, 0}; }
+
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string slotName(int n) { return "class" + std::to_string(n); }
+
+// The class in slot n, or false when the slot is free.
+bool loadSlot(DataFiles& files, int n, ClassRecord& record) {
+  try {
+    clearClassRecord(record);
+    return loadClassFile(files, ClassSlot::of(n), record);
+  } catch (const DiskFault& fault) {
+    refuse(slotName(n) + " cannot be read: " + faultText(fault.error));
+  } catch (const DamagedFile& damage) {
+    refuse(slotName(n) + " is damaged: " + damageText(damage));
+  }
+}
+
+std::vector<std::string> sortedNames(const ClassRecord& record) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= record.studentCount; ++i)
+    if (record.studentName[static_cast<size_t>(i)] != DELETED_STUDENT)
+      names.push_back(record.studentName[static_cast<size_t>(i)]);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Refuses, naming the class, a list that an assigned class holds already:
+// the same class name and the same students, in any order.
+void refuseAListHeldAlready(DataFiles& files, const ClassRecord& record) {
+  const std::vector<std::string> names = sortedNames(record);
+  for (int n = 1; n <= MAX_CLASSES; ++n) {
+    ClassRecord assigned;
+    if (loadSlot(files, n, assigned) && assigned.className == record.className &&
+        sortedNames(assigned) == names)
+      throw ImportRefused{
+          {"class " + std::to_string(n) + " already holds this list; --again imports it anyway"},
+          n,
+          0};
+  }
+}
+
+ClassSlot lowestFreeSlot(DataFiles& files) {
+  try {
+    if (const ClassSlot slot = lowestFreeClassSlot(files); slot.chosen()) return slot;
+  } catch (const DiskFault& fault) {
+    throw CommandFailed("the class and report files cannot be read: " + faultText(fault.error));
+  } catch (const DamagedFile& damage) {
+    throw CommandFailed(damage.fileName + " is damaged: " + damageText(damage));
+  }
+  throw CommandFailed("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
+}
+
+std::string classNameOf(const std::string& fileName, const ImportChoice& choice) {
+  const bool named = choice.className.has_value();
+  const std::string name =
+      trimmed(named ? *choice.className : std::filesystem::path(fileName).stem().string());
+  const std::string what = named ? "the class name" : "the class name taken from the file name";
+  const std::string remedy = named ? "" : "; " + choice.nameRemedy;
+  if (name.empty()) refuse(what + " is empty" + remedy);
+  StoredText stored = storedText(name, CLASS_NAME_LENGTH, FREE_MARKER);
+  if (!stored.text) refuse(what + " \"" + printable(name) + "\" " + stored.reason + remedy);
+  return *stored.text;
+}
+
+}  // namespace
+
+namespace {
+
+// Up to `limit` + 1 bytes.
+std::string readPlainFile(const std::string& path, std::size_t limit) {
+  // Not blocking: opening a FIFO for reading would wait for a writer.
+  OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.fd() < 0) {
+    if (errno == ENOENT) refuse("there is no such file");
+    if (errno == EISDIR) refuse("it is a folder");
+    refuse("the file cannot be read: " + faultText(errorNumberForErrno(errno)));
+  }
+  struct stat status {};
+  if (fstat(file.fd(), &status) != 0) refuse("the file cannot be read");
+  if (S_ISDIR(status.st_mode)) refuse("it is a folder");
+  if (!S_ISREG(status.st_mode)) refuse("it is not a plain file");
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() <= limit) {
+    const size_t wanted = std::min(sizeof buffer, limit + 1 - bytes.size());
+    const ssize_t got = read(file.fd(), buffer, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) refuse("the file cannot be read: " + faultText(errorNumberForErrno(errno)));
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string readClassListFile(const std::string& path, std::size_t limit) {
+  std::string bytes = readPlainFile(path, limit);
+  if (bytes.size() > limit) refuse("the file is larger than any class list");
+  return bytes;
+}
+
+std::string readFirstBytes(const std::string& path, std::size_t count) {
+  std::string bytes = readPlainFile(path, count);
+  bytes.resize(std::min(bytes.size(), count));
+  return bytes;
+}
+
+ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::string& fileName,
+                               const ImportChoice& choice) {
+  if (disk.exists(ERASING_MARKER)) refuse(ERASING_UNFINISHED);
+  ParsedClassList list;
+  try {
+    list = readClassList(bytes);
+  } catch (const ListRefused& refusal) {
+    throw ImportRefused{refusal.reasons, 0, refusal.lines};
+  }
+  putInOrder(list.students, choice.order);
+  ClassRecord record;
+  record.className = classNameOf(fileName, choice);
+  record.categoryName[1] = FIRST_CATEGORY;
+  record.categoryWeight[1] = 100;
+  record.studentCount = static_cast<int>(list.students.size());
+  for (size_t i = 0; i < list.students.size(); ++i)
+    record.studentName[i + 1] = list.students[i].name;
+
+  ThrowingHandler handler;
+  DataFiles files(disk, handler);
+  if (!choice.again) refuseAListHeldAlready(files, record);
+  ClassSlot slot;
+  try {
+    slot = lowestFreeSlot(files);
+  } catch (const CommandFailed& refusal) {
+    refuse(refusal.what());
+  }
+  try {
+    writeNewClassFile(files, slot, record);
+  } catch (const DiskFault& fault) {
+    refuse(slotName(slot.number()) + " cannot be written: " + faultText(fault.error));
+  }
+  return {slot.number(), record.className, static_cast<int>(list.students.size()),
+          list.encoding};
+}
+
+std::string importSummary(const ImportedClass& imported) {
+  return "class " + std::to_string(imported.classNumber) + ": " + cp437ToUtf8(imported.className) +
+         ", " + std::to_string(imported.students) +
+         (imported.students == 1 ? " student" : " students");
+}
+
+void importClassList(Disk& disk, const std::string& path, const ImportChoice& choice,
+                     std::ostream& out) {
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  try {
+    const ImportedClass imported =
+        importClassBytes(disk, readClassListFile(path), fileName, choice);
+    if (imported.encoding == TextEncoding::Windows1252)
+      out << "read as Windows-1252, since " << fileName << " is not UTF-8\n";
+    out << importSummary(imported) << "\n";
+  } catch (const ImportRefused& refusal) {
+    const std::vector<std::string>& reasons = refusal.reasons;
+    if (reasons.size() == 1) throw CommandFailed("cannot import " + fileName + ": " + reasons[0]);
+    std::string text = "cannot import " + fileName + ":";
+    const size_t named = std::min(reasons.size(), static_cast<size_t>(MOST_FAULTS_NAMED));
+    for (size_t i = 0; i < named; ++i) text += "\n  " + reasons[i];
+    if (reasons.size() > named)
+      text += "\n  and " + std::to_string(reasons.size() - named) + " more";
+    text += "\n";
+    if (refusal.lines > 0)
+      text += std::to_string(refusal.lines) + (refusal.lines == 1 ? " line" : " lines") +
+              " cannot be taken; ";
+    text += "nothing was imported";
+    throw CommandFailed(text);
+  }
+}
+
+}  // namespace mrv

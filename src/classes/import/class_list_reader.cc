@@ -1,0 +1,231 @@
+#include "classes/import/class_list_reader.h"
+
+#include <cstdio>
+
+#include "records/class_files.h"
+#include "storage/cp437.h"
+#include "storage/csv.h"
+
+namespace mrv {
+
+namespace {
+
+const std::vector<std::string> NAME_TITLES = {"name", "student", "student name",
+                                              "full name", "pupil", "learner"};
+const std::vector<std::string> LAST_NAME_TITLES = {"last name", "surname", "family name", "last"};
+const std::vector<std::string> FIRST_NAME_TITLES = {"first name", "given name", "given names",
+                                                    "forename", "first"};
+
+// Titles compare without letter case and blanks: "Student Name", "STUDENTNAME".
+std::string titleKey(const std::string& title) {
+  std::string key;
+  for (char c : title) {
+    if (c == ' ' || c == '\t') continue;
+    key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return key;
+}
+
+bool isOneOf(const std::string& title, const std::vector<std::string>& titles) {
+  for (const std::string& known : titles)
+    if (titleKey(title) == titleKey(known)) return true;
+  return false;
+}
+
+std::string quotedList(const std::vector<std::string>& titles) {
+  std::string text;
+  for (size_t i = 0; i < titles.size(); ++i) {
+    if (i > 0) text += i + 1 == titles.size() ? " or " : ", ";
+    text += "\"" + titles[i] + "\"";
+  }
+  return text;
+}
+
+std::string codePoint(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+bool isControl(char32_t c) { return c < 32 || (c >= 0x7F && c < 0xA0); }
+
+struct NameColumns {
+  int name = -1, first = -1, last = -1;
+  bool found() const { return name >= 0 || (first >= 0 && last >= 0); }
+};
+
+NameColumns findNameColumns(const CsvRow& header) {
+  NameColumns columns;
+  // The first column of each kind counts.
+  auto take = [](int& column, size_t i) {
+    if (column < 0) column = static_cast<int>(i);
+  };
+  for (size_t i = 0; i < header.fields.size(); ++i) {
+    const std::string& title = header.fields[i];
+    if (isOneOf(title, NAME_TITLES)) take(columns.name, i);
+    if (isOneOf(title, LAST_NAME_TITLES)) take(columns.last, i);
+    if (isOneOf(title, FIRST_NAME_TITLES)) take(columns.first, i);
+  }
+  return columns;
+}
+
+std::string noNameColumn(int line) {
+  return "line " + std::to_string(line) + ": there is no name column; looked for " +
+         quotedList(NAME_TITLES) + ", or a last name (" + quotedList(LAST_NAME_TITLES) +
+         ") with a first name (" + quotedList(FIRST_NAME_TITLES) + ")";
+}
+
+// A spreadsheet's guard against formulas, as an export writes it.
+std::string withoutFormulaGuard(const std::string& text) {
+  if (text.size() >= 2 && text[0] == '\'' && std::string("=+-@").find(text[1]) != std::string::npos)
+    return text.substr(1);
+  return text;
+}
+
+std::string field(const CsvRow& row, int column) {
+  return column >= 0 && column < static_cast<int>(row.fields.size())
+             ? withoutFormulaGuard(trimmed(row.fields[static_cast<size_t>(column)]))
+             : "";
+}
+
+// Blank, or the empty row of a wider sheet (",,") read as one column.
+bool isBlank(const CsvRow& row) {
+  for (const std::string& f : row.fields)
+    if (f.find_first_not_of(" \t,;") != std::string::npos) return false;
+  return true;
+}
+
+struct RowName {
+  std::string whole, first, last;  // UTF-8
+};
+
+// "First Last", or the one of them that is there.
+RowName nameOf(const CsvRow& row, const NameColumns& columns) {
+  RowName name{"", field(row, columns.first), field(row, columns.last)};
+  if (columns.name >= 0)
+    name.whole = field(row, columns.name);
+  else
+    name.whole = name.first.empty() || name.last.empty() ? name.first + name.last
+                                                         : name.first + " " + name.last;
+  return name;
+}
+
+// The student in code page 437, or the reason on *fault.
+std::optional<ListedStudent> studentOf(const RowName& name, const NameColumns& columns,
+                                       std::string* fault) {
+  StoredText stored = storedText(name.whole, STUDENT_NAME_LENGTH, DELETED_STUDENT);
+  if (!stored.text) {
+    *fault = "\"" + printable(name.whole) + "\": the name " + stored.reason;
+    return std::nullopt;
+  }
+  ListedStudent student = studentFromName(*stored.text);
+  // A list's own last-name column says what the last name is.
+  if (columns.last >= 0) {
+    student.last = utf8ToCp437(name.last).value_or(student.last);
+    if (columns.first >= 0) student.first = utf8ToCp437(name.first).value_or(student.first);
+  }
+  return student;
+}
+
+// A list of one column is one name a line: "Zhou, Amy" unquoted in a text
+// file is a name typed last name first, not two fields.
+CsvTable tableOf(const std::string& utf8) {
+  CsvTable table;
+  std::string problem;
+  bool read = readCsv(utf8, &table, &problem);
+  if (read && !table.rows.empty() && table.rows[0].fields.size() == 1)
+    read = readCsv(utf8, NO_SEPARATOR, &table, &problem);
+  if (!read) throw ListRefused{{problem}};
+  return table;
+}
+
+}  // namespace
+
+std::string printable(const std::string& utf8) {
+  std::string text;
+  for (size_t at = 0; at < utf8.size();) {
+    const size_t start = at;
+    const char32_t c = decodeUtf8(utf8, at);
+    text += isControl(c) || c == NOT_UTF8 ? std::string("?") : utf8.substr(start, at - start);
+  }
+  return text;
+}
+
+StoredText storedText(const std::string& utf8, int longest, const std::string& marker) {
+  char32_t refused = 0;
+  std::optional<std::string> text = utf8ToCp437(utf8, &refused);
+  if (!text) {
+    if (refused == NOT_UTF8) return {std::nullopt, "is not UTF-8 text"};
+    if (isControl(refused))
+      return {std::nullopt, "holds a control character (" + codePoint(refused) + ")"};
+    return {std::nullopt, "holds \"" + utf8Of(refused) + "\" (" + codePoint(refused) +
+                              "), which a class file cannot hold"};
+  }
+  if (text->find('"') != std::string::npos)
+    return {std::nullopt, "holds a double quote, which a class file cannot hold"};
+  if (static_cast<int>(text->size()) > longest)
+    return {std::nullopt, "has " + std::to_string(text->size()) + " characters, more than " +
+                              std::to_string(longest)};
+  if (*text == marker)
+    return {std::nullopt, "is the program's marker of " +
+                              std::string(marker == FREE_MARKER ? "a free class slot"
+                                                                : "a deleted student")};
+  return {text, ""};
+}
+
+ParsedClassList readClassList(const std::string& bytes) {
+  std::optional<DecodedText> decoded = decodeText(bytes);
+  if (!decoded)
+    throw ListRefused{{"the file is not text in UTF-8, UTF-16 or Windows-1252; save it from the "
+                       "spreadsheet as CSV with the character set UTF-8 (\"CSV UTF-8\")"}};
+  const CsvTable table = tableOf(decoded->utf8);
+  if (table.rows.empty()) throw ListRefused{{"the file is empty"}};
+  const NameColumns columns = findNameColumns(table.rows[0]);
+  if (!columns.found()) throw ListRefused{{noNameColumn(table.rows[0].line)}};
+
+  ParsedClassList list;
+  list.encoding = decoded->encoding;
+  std::vector<std::string> faults;
+  std::optional<std::string> tooMany;
+  int listed = 0;
+  for (size_t r = 1; r < table.rows.size(); ++r) {
+    const CsvRow& row = table.rows[r];
+    if (isBlank(row)) continue;
+    const std::string line = "line " + std::to_string(row.line);
+    if (++listed == MAX_STUDENTS + 1)
+      tooMany = line + ": more than " + std::to_string(MAX_STUDENTS) + " students";
+    const RowName name = nameOf(row, columns);
+    std::string fault;
+    if (name.whole.empty()) {
+      faults.push_back(line + ": the name is empty");
+    } else if (std::optional<ListedStudent> student = studentOf(name, columns, &fault)) {
+      list.students.push_back(*student);
+    } else {
+      faults.push_back(line + ", " + fault);
+    }
+  }
+  if (tooMany || !faults.empty()) {
+    ListRefused refusal{faults, static_cast<int>(faults.size())};
+    // The whole list's fault comes before those of its lines.
+    if (tooMany) refusal.reasons.insert(refusal.reasons.begin(), *tooMany);
+    throw refusal;
+  }
+  if (list.students.empty()) throw ListRefused{{"there are no students in the file"}};
+  return list;
+}
+
+bool hasNameHeader(const std::string& firstBytes) {
+  // A first part may end inside a character of up to four bytes.
+  std::optional<DecodedText> decoded;
+  for (size_t cut = 0; cut < 4 && cut < firstBytes.size() && !decoded; ++cut)
+    decoded = decodeText(firstBytes.substr(0, firstBytes.size() - cut));
+  if (!decoded) return false;
+  const std::string& text = decoded->utf8;
+  const size_t end = text.find_first_of("\r\n", text.find_first_not_of("\r\n"));
+  CsvTable table;
+  std::string problem;
+  if (!readCsv(text.substr(0, end), &table, &problem) || table.rows.empty()) return false;
+  return findNameColumns(table.rows[0]).found();
+}
+
+}  // namespace mrv

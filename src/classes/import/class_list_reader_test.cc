@@ -1,0 +1,145 @@
+#include "classes/import/class_list_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace mrv {
+namespace {
+
+std::vector<std::string> namesOf(const ParsedClassList& list) {
+  std::vector<std::string> names;
+  for (const ListedStudent& s : list.students) names.push_back(s.name);
+  return names;
+}
+
+// UTF-16 of an ASCII or Latin-1 text, with its byte order mark.
+std::string utf16(const std::string& latin1, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : latin1) {
+    const std::string unit = {'\0', c};
+    bytes += bigEndian ? unit : std::string{c, '\0'};
+  }
+  return bytes;
+}
+
+TEST(ClassListReading, ReadsTheFormsSpreadsheetsSave) {
+  struct Case {
+    std::string why;
+    std::string bytes;
+    std::vector<std::string> names;  // code page 437
+    TextEncoding encoding = TextEncoding::Utf8;
+  } cases[] = {
+      {"Windows-1252 with semicolons", "Nom;Name\r\n1;Jos\xE9 M\xFCller\r\n2;Fran\xE7oise\r\n",
+       {"Jos\x82 M\x81ller", "Fran\x87oise"}, TextEncoding::Windows1252},
+      {"Windows-1252 with commas", "name,id\r\n\xC5sa \xD6" "berg,1\r\n", {"\x8Fsa \x99" "berg"},
+       TextEncoding::Windows1252},
+      {"UTF-16 LE, tab-separated, as \"Unicode text\" is saved",
+       utf16("Student Name\tRoom\r\nZo\xEB Brandt\t4\r\n", false), {"Zo\x89 Brandt"},
+       TextEncoding::Utf16},
+      {"UTF-16 BE", utf16("name\nAl\n", true), {"Al"}, TextEncoding::Utf16},
+      {"tab-separated UTF-8", "id\tname\n1\tAl, Bo\n", {"Al, Bo"}},
+      {"one column: a name a line, commas and all", "Name\r\nZhou, Amy\r\n\"Lee; Bo\"\r\n",
+       {"Zhou, Amy", "Lee; Bo"}},
+      {"a UTF-8 byte order mark", "\xEF\xBB\xBFname\nJos\xC3\xA9\n", {"Jos\x82"}},
+      {"\"student\"", "Student\nAl\n", {"Al"}},
+      {"\"student name\", blanks and case ignored", " STUDENT  NAME \nAl\n", {"Al"}},
+      {"\"full name\"", "FullName\nAl\n", {"Al"}},
+      {"\"pupil\"", "Pupil\nAl\n", {"Al"}},
+      {"\"learner\"", "learner\nAl\n", {"Al"}},
+      {"\"surname\" with \"given name\"", "Surname,Given name\nLee,Ann\n", {"Ann Lee"}},
+      {"\"family name\" with \"given names\"", "Family Name;Given Names\nLee;Ann Mary\n",
+       {"Ann Mary Lee"}},
+      {"\"last\" with \"forename\"", "last,forename\nLee,Ann\n", {"Ann Lee"}},
+      {"\"LASTNAME\" with \"first\"", "first,LASTNAME\nAnn,Lee\n", {"Ann Lee"}},
+      {"a formula guard is dropped before = + - @ only",
+       "name\n'=Al\n'+Bo\n'-Cy\n'@Di\n'Ed\n", {"=Al", "+Bo", "-Cy", "@Di", "'Ed"}},
+  };
+  for (const Case& c : cases) {
+    try {
+      const ParsedClassList list = readClassList(c.bytes);
+      EXPECT_EQ(namesOf(list), c.names) << c.why;
+      EXPECT_EQ(list.encoding, c.encoding) << c.why;
+    } catch (const ListRefused& refusal) {
+      ADD_FAILURE() << c.why << ": " << refusal.reasons.at(0);
+    }
+  }
+}
+
+std::vector<std::string> reasonsOf(const std::string& bytes) {
+  try {
+    readClassList(bytes);
+  } catch (const ListRefused& refusal) {
+    return refusal.reasons;
+  }
+  return {};
+}
+
+TEST(ClassListReading, NamesEveryLineThatCannotBeTaken) {
+  EXPECT_EQ(reasonsOf("name\nAl\n\xC5\x81ukasz Nowak\nBo\n\"Cy \"\"C\"\"\"\n\n"
+                      "Abcdefghijklmnopqrstuvwxyz\n"),
+            (std::vector<std::string>{
+                "line 3, \"\xC5\x81ukasz Nowak\": the name holds \"\xC5\x81\" (U+0141), which "
+                "a class file cannot hold",
+                "line 5, \"Cy \"C\"\": the name holds a double quote, which a class file cannot "
+                "hold",
+                "line 7, \"Abcdefghijklmnopqrstuvwxyz\": the name has 26 characters, more than "
+                "25"}));
+  // A pair of UTF-16 units is one letter, named as such.
+  EXPECT_EQ(reasonsOf(utf16("name\n", false) + std::string("\x3D\xD8\x00\xDE\n\0", 6)),
+            (std::vector<std::string>{"line 2, \"\xF0\x9F\x98\x80\": the name holds "
+                                      "\"\xF0\x9F\x98\x80\" (U+1F600), which a class file "
+                                      "cannot hold"}));
+  // A control character is not sent on to the terminal that shows the name.
+  EXPECT_EQ(reasonsOf("name\n\"Al\x1B]0;x\x07\"\n"),
+            (std::vector<std::string>{
+                "line 2, \"Al?]0;x?\": the name holds a control character (U+001B)"}));
+}
+
+TEST(ClassListReading, RefusesWhatIsNoClassListSayingWhy) {
+  const std::string howToSave =
+      "the file is not text in UTF-8, UTF-16 or Windows-1252; save it from the spreadsheet as "
+      "CSV with the character set UTF-8 (\"CSV UTF-8\")";
+  struct Case {
+    std::string why;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"UTF-16 without a byte order mark", std::string("n\0a\0m\0e\0\n\0", 10), howToSave},
+      {"UTF-16 cut in a unit", "\xFF\xFEn\0a", howToSave},
+      {"a lone surrogate", std::string("\xFF\xFEn\0\x00\xD8", 6), howToSave},
+      {"UTF-32", std::string("\xFF\xFE\0\0n\0\0\0", 8), howToSave},
+      {"a byte Windows-1252 leaves undefined", "name\nA\x81z\n", howToSave},
+      {"a UTF-8 byte order mark before bytes that are not UTF-8", "\xEF\xBB\xBFname\nJos\xE9\n",
+       howToSave},
+      {"no name column",
+       "first name,id\nAl,1\n",
+       "line 1: there is no name column; looked for \"name\", \"student\", \"student name\", "
+       "\"full name\", \"pupil\" or \"learner\", or a last name (\"last name\", \"surname\", "
+       "\"family name\" or \"last\") with a first name (\"first name\", \"given name\", \"given "
+       "names\", \"forename\" or \"first\")"},
+      {"37 students", [] {
+         std::string csv = "name\n";
+         for (int i = 1; i <= 37; ++i) csv += "S" + std::to_string(i) + "\n";
+         return csv;
+       }(),
+       "line 38: more than 36 students"},
+      {"no students", "name\n\n,\n", "there are no students in the file"},
+      {"an empty name", "first name,last name,id\nAl,Bo,1\n,,2\n", "line 3: the name is empty"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> reasons = reasonsOf(c.bytes);
+    ASSERT_FALSE(reasons.empty()) << c.why;
+    EXPECT_EQ(reasons[0], c.reason) << c.why;
+  }
+}
+
+TEST(ClassListReading, KnowsANameHeaderFromTheFirstBytes) {
+  EXPECT_TRUE(hasNameHeader("ID;Surname;Given name;Room\r\n1;Lee"));
+  EXPECT_TRUE(hasNameHeader(utf16("name\r\nAl", false)));
+  // Cut inside a letter of the second line.
+  EXPECT_TRUE(hasNameHeader("\xEF\xBB\xBFname\nJos\xC3"));
+  EXPECT_FALSE(hasNameHeader("Page 1 of the printout\n"));
+  EXPECT_FALSE(hasNameHeader(std::string("\0\1\2", 3)));
+}
+
+}  // namespace
+}  // namespace mrv

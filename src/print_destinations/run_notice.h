@@ -1,0 +1,16 @@
+// The line that tells the user, after a print run, where its pages went.
+#pragma once
+
+#include <string>
+
+#include "print_destinations/printer.h"
+
+namespace mrv {
+
+// In code page 437 and at most a screen row wide: "Printed 5 pages to
+// <file>.pdf", "Sent 5 pages to <queue> as job 12", "Added 5 pages to
+// printout.txt", or what a run given up had already put out. Empty for a
+// finished run that put out nothing.
+std::string runNotice(const PrintedRun& run);
+
+}  // namespace mrv
