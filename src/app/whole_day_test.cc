@@ -168,5 +168,53 @@ TEST_F(WholeDay, AQuickReportCutShortLeavesNoQuickModeBehind) {
   EXPECT_EQ(rig.file("class1.R2"), fileOf({"\"UNASSIGNED\""}));
 }
 
+
+// The names of the Escape and Enter keys, typed, are text like any other:
+// each reaches its file and comes back on the screens and the printed page.
+TEST(KeyNamesTyped, AreStoredAndShownAsTyped) {
+  for (const std::string typed : {"ESC", "RET", "esc"}) {
+    SCOPED_TRACE(typed);
+    TestRig rig;
+    auto step = [&](ScreenId screen, const std::string& keys) {
+      rig.type(keys);
+      ASSERT_EQ(rig.run(screen), TestRig::Ended::ScriptRanOut);
+    };
+    const std::string quoted = "\"" + typed + "\"";
+    // The teacher and comment 1; leaving set-up writes them.
+    step(ScreenId::MainMenu, "11" + typed + "\r41\r" + typed + "\r\r9");
+    EXPECT_EQ(rig.row(1).substr(0, 4), typed + " ");
+    std::vector<std::string> settings = linesOf(rig.file("mrv3.dat"));
+    ASSERT_EQ(settings.size(), 29u);
+    EXPECT_EQ(settings[0], "\"\"," + quoted + ",\"\",\"\",\"\",\"\",\"\"");
+    EXPECT_EQ(settings[1], quoted);
+
+    // A class of that name with one student of that name.
+    step(ScreenId::MainMenu, "21" + typed + "\r" + typed + "\r\r");
+    EXPECT_EQ(rig.file("class1"),
+              fileOf({quoted + ",\"GRADES\",\"\",\"\",100,0,0", "1", quoted}));
+    step(ScreenId::ClassMenu, "93");
+    EXPECT_EQ(rig.text(11, 27, 4), typed + " ");  // the class list of report entry
+
+    // A set whose one report has comment 1 and that additional comment.
+    step(ScreenId::CreateProgressReports, "11A1\r\r\r" + typed + "\rY");
+    std::vector<std::string> saved = linesOf(rig.file("class1.R1"));
+    ASSERT_EQ(saved.size(), 42u);
+    EXPECT_EQ(saved[1], quoted);
+    EXPECT_EQ(saved[29], quoted + ",\"GRADES\",\"\",\"\",100,0,0");
+    EXPECT_EQ(saved[31], quoted + ",\"A\"");
+    EXPECT_EQ(saved[41], quoted + ",\"\"");
+
+    // Printed, the page shows each as typed.
+    step(ScreenId::CreateProgressReports, "\x1b" "411");
+    step(ScreenId::PrintMenu, "11\rN");
+    EXPECT_EQ(rig.text(7, 20, 29), "Print Progress Reports : " + typed + " ");
+    const std::string& page = rig.printerPort.output;
+    EXPECT_TRUE(contains(page, "STUDENT :  " + typed + "\n")) << page;
+    EXPECT_TRUE(contains(page, "TEACHER :  " + typed)) << page;
+    EXPECT_TRUE(contains(page, "* 1 " + typed)) << page;
+    EXPECT_TRUE(contains(page, "\n1." + typed + "\n")) << page;  // the additional comment
+  }
+}
+
 }  // namespace
 }  // namespace mrv

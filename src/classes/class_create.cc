@@ -22,9 +22,9 @@ bool enterClassName(Console& console, int slot, ClassRecord& record) {
           "Creating Class # " + screenNumber(static_cast<float>(slot)));
   writeAt(console, 3, 10, colours::TITLE, "Class/Subject Name [" + std::string(20, ' ') + "]");
   clearClassRecord(record);
-  std::string typed = editNameField(console, 3, 30, 20, FREE_MARKER);
-  if (isFieldCode(typed)) return false;
-  record.className = typed;
+  const FieldResult typed = editNameField(console, 3, 30, 20, FREE_MARKER);
+  if (!typed.isTyped()) return false;
+  record.className = typed.text;
   record.categoryName[1] = FIRST_CATEGORY;
   record.categoryWeight[1] = 100;
   return true;
@@ -38,10 +38,10 @@ bool enterStudents(Console& console, ClassRecord& record) {
     writeAt(console, 15, 10, colours::TITLE,
             "Student #" + screenNumber(static_cast<float>(student)));
     writeAt(console, 15, 23, "[" + std::string(25, ' ') + "]");
-    std::string typed = editNameField(console, 15, 24, 25, DELETED_STUDENT);
-    if (typed == FIELD_ESCAPE) return false;
-    if (typed == FIELD_RETURN) break;
-    record.studentName[student] = typed;
+    const FieldResult typed = editNameField(console, 15, 24, 25, DELETED_STUDENT);
+    if (typed.isEscape()) return false;
+    if (typed.isEnter()) break;
+    record.studentName[student] = typed.text;
     entered = student;
   }
   record.studentCount = entered;

@@ -126,7 +126,7 @@ TEST(ClassCreate, GivingUpWritesNothing) {
       "1" + ESC,                          // at the class name
       "1\r",                              // an empty class name
       "1Art\rAnn\rBo\rCy\r" + ESC,        // after several students
-      "1Art\rAnn\rESC\r",                 // a name typed as the ESC code
+      "1Art\rAnn\rESC\r" + ESC,           // the key, after a student named "ESC"
   };
   for (const std::string& script : scripts) {
     TestRig rig;

@@ -14,12 +14,12 @@ ScreenId ClassRename(Program& program) {
   console.write(record.className);
   writeAt(console, 12, 10, colours::NORMAL,
           "Change to (20 char's) :[" + std::string(20, ' ') + "]");
-  std::string typed = editNameField(console, 12, 34, 20, FREE_MARKER);
-  if (isFieldCode(typed)) {
+  const FieldResult typed = editNameField(console, 12, 34, 20, FREE_MARKER);
+  if (!typed.isTyped()) {
     console.clearScreen();
     return ScreenId::ClassEditMenu;
   }
-  record.className = typed;
+  record.className = typed.text;
   return ScreenId::ClassEditMenu;
 }
 

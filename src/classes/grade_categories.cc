@@ -36,10 +36,10 @@ void drawCurrentCategories(Console& console, const ClassRecord& record) {
 bool enterWeight(Console& console, int row, float* weight) {
   for (;;) {
     writeAt(console, row, 21, colours::TITLE, "Weight  [   ]");
-    std::string typed = editDigitField(console, row, 30, 3);
+    const FieldResult typed = editDigitField(console, row, 30, 3);
     console.hideCursor();
-    if (typed == FIELD_ESCAPE) return false;
-    float value = fieldValue(typed);
+    if (typed.isEscape()) return false;
+    float value = typed.value();
     if (value >= 1 && value <= MAX_WEIGHT) {
       *weight = value;
       return true;
@@ -56,11 +56,11 @@ bool enterCategories(Console& console, CategoryEntry& entry) {
     writeAt(console, row, 10, colours::TITLE,
             "Grade Category" + screenNumber(static_cast<float>(p)) + "  [" +
                 std::string(10, ' ') + "]");
-    std::string typed = editTextField(console, row, 30, 10);
+    const FieldResult typed = editTextField(console, row, 30, 10);
     console.hideCursor();
-    if (typed == FIELD_ESCAPE) return false;
-    if (typed == FIELD_RETURN) return true;
-    entry.name[p] = typed;
+    if (typed.isEscape()) return false;
+    if (typed.isEnter()) return true;
+    entry.name[p] = typed.text;
     if (!enterWeight(console, row + 1, &entry.weight[p])) return false;
   }
   return true;

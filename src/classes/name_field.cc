@@ -4,13 +4,13 @@
 
 namespace mrv {
 
-std::string editNameField(Console& console, int row, int column, int maxLength,
+FieldResult editNameField(Console& console, int row, int column, int maxLength,
                           const std::string& refused) {
   int drawnIn = console.colour();
   for (;;) {
-    std::string typed = editTextField(console, row, column, maxLength);
+    FieldResult typed = editTextField(console, row, column, maxLength);
     console.hideCursor();
-    if (typed != refused) return typed;
+    if (!typed.isTyped() || typed.text != refused) return typed;
     console.beep();
     writeAt(console, row, column, drawnIn, std::string(static_cast<size_t>(maxLength), ' '));
   }

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "shell/console/console.h"
+#include "shell/screen_kit.h"
 
 namespace mrv {
 
 // As editTextField, but `refused` beeps, the field is blanked in the colour
 // it was drawn in and taken again. The cursor is hidden on return.
-std::string editNameField(Console& console, int row, int column, int maxLength,
+FieldResult editNameField(Console& console, int row, int column, int maxLength,
                           const std::string& refused);
 
 }  // namespace mrv

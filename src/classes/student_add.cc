@@ -30,9 +30,9 @@ ScreenId StudentAdd(Program& program) {
     writeAt(console, 12, 10, "Adding student # :" + screenNumber(static_cast<float>(student)));
     writeAt(console, 15, 10, "Student (25 char's)");
     writeAt(console, 15, 30, "[" + std::string(25, ' ') + "]");
-    std::string typed = editNameField(console, 15, 31, 25, DELETED_STUDENT);
-    if (isFieldCode(typed)) return ScreenId::ClassEditMenu;
-    record.studentName[student] = typed;
+    const FieldResult typed = editNameField(console, 15, 31, 25, DELETED_STUDENT);
+    if (!typed.isTyped()) return ScreenId::ClassEditMenu;
+    record.studentName[student] = typed.text;
     record.studentCount = student;
   }
   return refuseFullClass(console);

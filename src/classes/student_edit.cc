@@ -17,12 +17,12 @@ ScreenId StudentEdit(Program& program) {
     if (student == STUDENT_CHOICE_REFUSED) continue;
     showCurrentStudent(console, record.studentName[student]);
     writeAt(console, 15, 10, "Change to (25 char's) :[" + std::string(25, ' ') + "]");
-    std::string typed = editNameField(console, 15, 34, 25, DELETED_STUDENT);
-    if (isFieldCode(typed)) {
+    const FieldResult typed = editNameField(console, 15, 34, 25, DELETED_STUDENT);
+    if (!typed.isTyped()) {
       console.clearScreen();
       return ScreenId::ClassEditMenu;
     }
-    record.studentName[student] = typed;
+    record.studentName[student] = typed.text;
     writeAt(console, 13, 34, std::string(25, ' '));
     writeAt(console, 15, 34, std::string(25, ' '));
   }

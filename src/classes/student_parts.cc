@@ -24,9 +24,9 @@ int chooseStudent(Program& program, int deletedRow, const std::string& deletedMe
   const ClassRecord& record = program.state.classRecord;
   writeAt(console, 8, 10, "Select a student # from 1 -" + screenNumber(record.studentCount));
   writeAt(console, 8, 45, "[  ]");
-  std::string typed = editDigitField(console, 8, 46, 2);
+  const FieldResult typed = editDigitField(console, 8, 46, 2);
   console.hideCursor();
-  float value = fieldValue(typed);
+  float value = typed.value();
   if (value == 0) return STUDENT_CHOICE_BACK;
   if (value > record.studentCount) {
     console.beep();

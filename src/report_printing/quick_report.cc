@@ -30,10 +30,10 @@ ScreenId startQuickReport(Program& program) {
   writeAt(console, 10, 20, colours::NORMAL, "Quick Report for " + state.classRecord.className);
   writeAt(console, 14, 20, "Enter Student Name");
   writeAt(console, 15, 20, "[" + std::string(25, ' ') + "]");
-  const std::string name = editTextField(console, 15, 21, 25);
+  const FieldResult name = editTextField(console, 15, 21, 25);
   console.hideCursor();
-  if (isFieldCode(name)) return leaveQuickReport(program);
-  state.classRecord.studentName[0] = name;
+  if (!name.isTyped()) return leaveQuickReport(program);
+  state.classRecord.studentName[0] = name.text;
   reportWork(program).currentStudent = 0;
   return ScreenId::ReportEntry;
 }

@@ -52,11 +52,11 @@ ScreenId StudentNumberScreen(Program& program) {
   for (;;) {
     writeAt(console, 20, 20, colours::NORMAL, "Select a student #  [  ] ");
     writeAt(console, 21, 20, "When printing use F10 to cancel");
-    const std::string result = editDigitField(console, 20, 41, 2);
+    const FieldResult result = editDigitField(console, 20, 41, 2);
     console.hideCursor();
-    if (result == FIELD_RETURN) return ScreenId::PrintMenu;
-    if (result == FIELD_ESCAPE) return ScreenId::PrintClass;
-    const int student = static_cast<int>(fieldValue(result));
+    if (result.isEnter()) return ScreenId::PrintMenu;
+    if (result.isEscape()) return ScreenId::PrintClass;
+    const int student = static_cast<int>(result.value());
     if (student < 1 || student > state.classRecord.studentCount) {
       console.beep();
       continue;

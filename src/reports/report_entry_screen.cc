@@ -162,10 +162,11 @@ Typing ReportEntry::selectComments(StudentReport& report) {
     for (int field = 1; field <= COMMENT_FIELDS_PER_GROUP; ++field) {
       int column = commentFieldColumn(field);
       for (;;) {
-        std::string result = editDigitField(console_, COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
+        const FieldResult result =
+            editDigitField(console_, COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
         console_.hideCursor();
-        if (result == FIELD_ESCAPE) return Typing::Escaped;
-        int n = static_cast<int>(fieldValue(result));
+        if (result.isEscape()) return Typing::Escaped;
+        int n = static_cast<int>(result.value());
         if (n < 1) return Typing::Finished;
         if (n > MAX_COMMENTS) {
           beepAndBlank(COMMENT_ROW, column, COMMENT_NUMBER_LENGTH);
@@ -188,26 +189,26 @@ Typing ReportEntry::typeGrades(StudentReport& report) {
     int row = gradeRow(category);
     for (int slot = 1; slot <= MAX_GRADES; ++slot) {
       labelGradeSlot(console_, category, slot);
-      std::string result;
+      FieldResult result;
       for (;;) {
         result = editDigitField(console_, row, gradeFieldColumn(slot), GRADE_LENGTH);
         console_.hideCursor();
-        if (isFieldCode(result) || fieldValue(result) <= MAX_GRADE_VALUE) break;
+        if (!result.isTyped() || result.value() <= MAX_GRADE_VALUE) break;
         beepAndBlank(row, gradeFieldColumn(slot), GRADE_LENGTH);
       }
-      if (result == FIELD_ESCAPE) return Typing::Escaped;
-      if (result == FIELD_RETURN) break;
-      report.grades[category][slot] = result;
+      if (result.isEscape()) return Typing::Escaped;
+      if (result.isEnter()) break;
+      report.grades[category][slot] = result.text;
     }
   }
   return Typing::Finished;
 }
 
 void ReportEntry::typeAdditionalComment(StudentReport& report) {
-  std::string result = editTextField(console_, ADDITIONAL_COMMENT_ROW, ADDITIONAL_COMMENT_COLUMN,
-                                     ADDITIONAL_COMMENT_LENGTH);
+  const FieldResult result = editTextField(console_, ADDITIONAL_COMMENT_ROW,
+                                           ADDITIONAL_COMMENT_COLUMN, ADDITIONAL_COMMENT_LENGTH);
   console_.hideCursor();
-  report.additionalComment1 = isFieldCode(result) ? "" : result;
+  report.additionalComment1 = result.text;
 }
 
 bool ReportEntry::confirmData() {

@@ -34,10 +34,10 @@ ScreenId editOneValue(Program& program, const OneValue& screen) {
   const std::string changeLabel = screen.changeLabel;
   writeAt(console, 12, 10, colours::NORMAL,
           changeLabel + std::string(static_cast<size_t>(screen.maxLength), ' ') + "]");
-  std::string typed =
+  const FieldResult typed =
       editTextField(console, 12, 10 + static_cast<int>(changeLabel.size()), screen.maxLength);
   console.hideCursor();
-  if (!isFieldCode(typed)) value = typed;
+  if (typed.isTyped()) value = typed.text;
   return ScreenId::SetupMenu;
 }
 

@@ -37,9 +37,9 @@ void drawNumberPrompt(Console& console) {
 // 1 to 28, or 0 to leave. Larger numbers are refused here.
 int askCommentNumber(Console& console) {
   for (;;) {
-    std::string typed = editDigitField(console, 17, 70, 2);
+    const FieldResult typed = editDigitField(console, 17, 70, 2);
     console.hideCursor();
-    int number = static_cast<int>(fieldValue(typed));
+    int number = static_cast<int>(typed.value());
     if (number <= MAX_COMMENTS) return number;
     console.beep();
     writeAt(console, 17, 69, "[  ]   ");
@@ -63,11 +63,11 @@ void changeComment(Console& console, SettingsRecord& settings, int number) {
   console.setColour(colours::NORMAL);
   console.moveCursor(21, 1);
   console.writeLine("Change to  :[" + std::string(COMMENT_LENGTH, ' ') + "]");
-  std::string typed = editTextField(console, 21, 14, COMMENT_LENGTH);
+  const FieldResult typed = editTextField(console, 21, 14, COMMENT_LENGTH);
   console.hideCursor();
-  if (isFieldCode(typed)) return;
-  settings.comments[number] = typed;
-  redrawListedComment(console, number, typed);
+  if (!typed.isTyped()) return;
+  settings.comments[number] = typed.text;
+  redrawListedComment(console, number, typed.text);
 }
 
 // Leaves "Comment" and the colons in place for the next number.

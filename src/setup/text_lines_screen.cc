@@ -38,12 +38,12 @@ void drawLinePrompt(Console& console) {
 void changeTextLine(Console& console, SettingsRecord& settings, int line) {
   writeAt(console, 19, 2, colours::VALUE, settings.textLines[line]);
   console.setColour(colours::NORMAL);
-  std::string typed = editTextField(console, 20, 2, TEXT_LINE_LENGTH);
+  const FieldResult typed = editTextField(console, 20, 2, TEXT_LINE_LENGTH);
   console.hideCursor();
-  if (!isFieldCode(typed)) {
-    settings.textLines[line] = typed;
+  if (typed.isTyped()) {
+    settings.textLines[line] = typed.text;
     writeAt(console, listRow(line), 1, std::string(TEXT_LINE_LENGTH, ' '));
-    writeAt(console, listRow(line), 1, colours::TITLE, typed);
+    writeAt(console, listRow(line), 1, colours::TITLE, typed.text);
     console.setColour(colours::NORMAL);
   }
   writeAt(console, 19, 2, std::string(TEXT_LINE_LENGTH, ' '));
@@ -58,9 +58,9 @@ ScreenId TextLinesScreen(Program& program) {
   drawTextLines(console, program.state.settings);
   for (;;) {
     drawLinePrompt(console);
-    std::string typed = editDigitField(console, 15, 51, 1);
+    const FieldResult typed = editDigitField(console, 15, 51, 1);
     console.hideCursor();
-    int line = static_cast<int>(fieldValue(typed));
+    int line = static_cast<int>(typed.value());
     if (line == 0) return ScreenId::SetupMenu;
     if (line > MAX_TEXT_LINES) {
       console.beep();

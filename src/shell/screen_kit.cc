@@ -118,13 +118,25 @@ bool isLetter(const Key& key, char capital) {
 
 namespace {
 
+// Empties what the field shows and puts the cursor at its start.
+void blankField(Console& console, int row, int column, std::string* text) {
+  console.moveCursor(row, column);
+  console.write(std::string(text->size(), ' '));
+  console.moveCursor(row, column);
+  text->clear();
+}
+
 // The field loop shared by both fields; `digitsOnly` narrows what is typed.
-std::string editField(Console& console, int row, int column, int maxLength, bool digitsOnly) {
+FieldResult editField(Console& console, int row, int column, int maxLength, bool digitsOnly,
+                      const std::string& shown) {
   console.setColour(colours::INPUT);
   console.moveCursor(row, column);
+  std::string text = shown.substr(0, static_cast<size_t>(maxLength));
+  if (!text.empty()) console.write(text);
   console.showCursor();
-  std::string text;
-  std::string result;
+  // A value shown is kept by Enter and dropped by the first key that edits.
+  bool showing = !text.empty();
+  FieldResult result;
   for (;;) {
     Key key = console.readKey();
     unsigned char c = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
@@ -136,17 +148,23 @@ std::string editField(Console& console, int row, int column, int maxLength, bool
     // Letters beyond ASCII are typed too: the keyboard hands over only the
     // code page's printable characters as one-character keys above 127.
     bool typable = ordinary && (digitsOnly ? (c >= '0' && c <= '9') : c >= 32);
+    if ((typable || key == keys::BACKSPACE) && showing) {
+      blankField(console, row, column, &text);
+      showing = false;
+      if (!typable) continue;
+    }
     if (typable && static_cast<int>(text.size()) < maxLength) {
       text += static_cast<char>(c);
       console.write(std::string(1, static_cast<char>(c)));
       continue;
     }
     if (key == keys::ESCAPE) {
-      result = FIELD_ESCAPE;
+      result = {FieldEnding::Escape, {}};
       break;
     }
     if (key == keys::ENTER) {
-      result = text.empty() ? FIELD_RETURN : text;
+      result = text.empty() ? FieldResult{FieldEnding::Enter, {}}
+                            : FieldResult{FieldEnding::Typed, text};
       break;
     }
     if (key != keys::BACKSPACE) {
@@ -165,21 +183,19 @@ std::string editField(Console& console, int row, int column, int maxLength, bool
 
 }  // namespace
 
-std::string editTextField(Console& console, int row, int column, int maxLength) {
-  return editField(console, row, column, maxLength, false);
+FieldResult editTextField(Console& console, int row, int column, int maxLength,
+                          const std::string& shown) {
+  return editField(console, row, column, maxLength, false, shown);
 }
 
-std::string editDigitField(Console& console, int row, int column, int maxLength) {
-  return editField(console, row, column, maxLength, true);
+FieldResult editDigitField(Console& console, int row, int column, int maxLength,
+                           const std::string& shown) {
+  return editField(console, row, column, maxLength, true, shown);
 }
 
-bool isFieldCode(const std::string& result) {
-  return result == FIELD_ESCAPE || result == FIELD_RETURN;
-}
-
-float fieldValue(const std::string& result) {
-  if (isFieldCode(result)) return 0;
-  return static_cast<float>(std::atof(result.c_str()));
+float FieldResult::value() const {
+  if (!isTyped()) return 0;
+  return static_cast<float>(std::atof(text.c_str()));
 }
 
 Key askPrinterReady(Console& console) {

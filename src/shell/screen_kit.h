@@ -13,9 +13,25 @@
 
 namespace mrv {
 
-// Field results besides the typed text.
-inline const std::string FIELD_ESCAPE = "ESC";
-inline const std::string FIELD_RETURN = "RET";
+// How a line-input field was left. The text is kept apart from the ending,
+// so that whatever the user types, "ESC" included, is only ever text.
+enum class FieldEnding {
+  Typed,   // Enter with text in the field
+  Enter,   // Enter on an empty field
+  Escape,  // Escape, whatever the field held
+};
+
+struct FieldResult {
+  FieldEnding ending = FieldEnding::Enter;
+  std::string text;  // empty unless Typed
+
+  bool isTyped() const { return ending == FieldEnding::Typed; }
+  bool isEnter() const { return ending == FieldEnding::Enter; }
+  bool isEscape() const { return ending == FieldEnding::Escape; }
+  // The numeric value of a digit field's text; 0 for Enter and Escape.
+  float value() const;
+  bool operator==(const FieldResult&) const = default;
+};
 
 // Colours of the screens' conventions.
 namespace colours {
@@ -67,13 +83,15 @@ bool isLetter(const Key& key, char capital);
 // Shows the cursor at (row, column), waits for one key, hides the cursor.
 Key readKeyAt(Console& console, int row, int column);
 
-// Line input. The result is the typed text, FIELD_ESCAPE or FIELD_RETURN.
-// The cursor stays shown; callers hide it.
-std::string editTextField(Console& console, int row, int column, int maxLength);
-std::string editDigitField(Console& console, int row, int column, int maxLength);
-// The numeric value of a digit field's result ("ESC" and "RET" are 0).
-float fieldValue(const std::string& result);
-bool isFieldCode(const std::string& result);  // "ESC" or "RET"
+// Line input. The cursor stays shown; callers hide it.
+// A field may start with a value `shown` (written in the field's colour):
+// Enter keeps it, the first printable key replaces it, and Backspace as the
+// first key empties it. Without one the field starts empty, whatever the
+// screen shows in its place.
+FieldResult editTextField(Console& console, int row, int column, int maxLength,
+                          const std::string& shown = {});
+FieldResult editDigitField(Console& console, int row, int column, int maxLength,
+                           const std::string& shown = {});
 
 // Clears the screen, asks for the printer, returns SPACE or ESCAPE.
 Key askPrinterReady(Console& console);

@@ -7,16 +7,27 @@
 namespace mrv {
 namespace {
 
+// A field's result as one text for the tables: the typed text itself, or
+// the ending in angle brackets.
+std::string outcome(const FieldResult& result) {
+  switch (result.ending) {
+    case FieldEnding::Typed: return result.text;
+    case FieldEnding::Enter: return "<Enter>" + result.text;
+    case FieldEnding::Escape: return "<Escape>" + result.text;
+  }
+  return "?";
+}
+
 struct Kit {
   ScriptedTerminal terminal;
   Console console{terminal};
-  std::string text(const std::string& keys, int maxLength = 10) {
+  std::string text(const std::string& keys, int maxLength = 10, const std::string& value = {}) {
     terminal.type(keys);
-    return editTextField(console, 5, 10, maxLength);
+    return outcome(editTextField(console, 5, 10, maxLength, value));
   }
-  std::string digits(const std::string& keys, int maxLength = 10) {
+  std::string digits(const std::string& keys, int maxLength = 10, const std::string& value = {}) {
     terminal.type(keys);
-    return editDigitField(console, 5, 10, maxLength);
+    return outcome(editDigitField(console, 5, 10, maxLength, value));
   }
   std::string shown(int length) { return console.screen().textAt(5, 10, length); }
 };
@@ -28,9 +39,9 @@ TEST(TextField, ResultsForTheEndingKeys) {
     const char* result;
     int beeps;
   } cases[] = {
-      {"\r", 10, "RET", 0},
-      {"a\b\r", 10, "RET", 0},
-      {"ab\x1b", 10, "ESC", 0},
+      {"\r", 10, "<Enter>", 0},
+      {"a\b\r", 10, "<Enter>", 0},
+      {"ab\x1b", 10, "<Escape>", 0},
       {"abcd\r", 3, "abc", 1},
       {"a\"b\r", 10, "ab", 1},
       {"\b\bx\r", 10, "x", 0},
@@ -52,7 +63,7 @@ TEST(TextField, ExtendedKeysBeepAndTypedTextIsYellow) {
   kit.terminal.type("a");
   kit.terminal.press({keys::LEFT, keys::F10, keys::UNKNOWN});
   kit.terminal.type("\r");
-  EXPECT_EQ(editTextField(kit.console, 5, 10, 5), "a");
+  EXPECT_EQ(outcome(editTextField(kit.console, 5, 10, 5)), "a");
   EXPECT_EQ(kit.terminal.beeps(), 3);
   EXPECT_EQ(kit.console.screen().at(5, 10).colour, 14);
   EXPECT_EQ(kit.console.colour(), 7);
@@ -79,7 +90,7 @@ TEST(TextField, StartsEmptyWhateverTheScreenShows) {
   Kit kit;
   kit.console.moveCursor(5, 10);
   kit.console.write("old");
-  EXPECT_EQ(kit.text("\r"), "RET");
+  EXPECT_EQ(kit.text("\r"), "<Enter>");
   EXPECT_EQ(kit.shown(3), "old");  // the caller blanks the field
 }
 
@@ -89,7 +100,7 @@ TEST(DigitField, TakesDigitsOnlyAndKeepsLeadingZeros) {
     const char* result;
     int beeps;
   } cases[] = {
-      {"05\r", "05", 0}, {"1a.- \"2\r", "12", 5}, {"123\r", "12", 1}, {"\r", "RET", 0},
+      {"05\r", "05", 0}, {"1a.- \"2\r", "12", 5}, {"123\r", "12", 1}, {"\r", "<Enter>", 0},
       {"\x89\xB5" "5\r", "5", 2},  // not even the byte of a digit with its top bit set
   };
   for (const Case& c : cases) {
@@ -97,9 +108,97 @@ TEST(DigitField, TakesDigitsOnlyAndKeepsLeadingZeros) {
     EXPECT_EQ(kit.digits(c.keys, 2), c.result) << c.keys;
     EXPECT_EQ(kit.terminal.beeps(), c.beeps) << c.keys;
   }
-  EXPECT_EQ(fieldValue("05"), 5);
-  EXPECT_EQ(fieldValue("RET"), 0);
-  EXPECT_EQ(fieldValue("ESC"), 0);
+  EXPECT_EQ((FieldResult{FieldEnding::Typed, "05"}.value()), 5);
+  EXPECT_EQ((FieldResult{FieldEnding::Enter, ""}.value()), 0);
+  EXPECT_EQ((FieldResult{FieldEnding::Escape, ""}.value()), 0);
+}
+
+// The names of the keys are only text when typed: the ending is told by the
+// key that ended the field, never by what the field holds.
+TEST(TextField, TheNamesOfTheEndingKeysAreText) {
+  struct Case {
+    const char* keys;
+    const char* result;
+  } cases[] = {
+      {"ESC\r", "ESC"},
+      {"RET\r", "RET"},
+      {"esc\r", "esc"},
+      {"ret\r", "ret"},
+      {"Esc\r", "Esc"},
+      {"ESC\x1b", "<Escape>"},  // the key still escapes, whatever was typed
+      {"RET\b\b\b\r", "<Enter>"},
+      {"ESCAPE\r", "ESCAPE"},
+  };
+  for (const Case& c : cases) {
+    Kit kit;
+    EXPECT_EQ(kit.text(c.keys), c.result) << c.keys;
+    EXPECT_EQ(kit.terminal.beeps(), 0) << c.keys;
+  }
+}
+
+// A field that starts with a value: Enter keeps it, the first key that edits
+// replaces or empties it, and a refused key leaves it shown.
+TEST(TextField, StartsWithAValueShown) {
+  struct Case {
+    const char* keys;
+    const char* result;
+    const char* shown;  // the field's three places on screen afterwards
+    int beeps;
+  } cases[] = {
+      {"\r", "Jan", "Jan", 0},
+      {"F", nullptr, "F  ", 0},  // the first printable key replaces the value
+      {"Feb\r", "Feb", "Feb", 0},
+      {"\b\r", "<Enter>", "   ", 0},  // Backspace first empties it
+      {"\bMar\r", "Mar", "Mar", 0},
+      {"\b\b\r", "<Enter>", "   ", 0},
+      {"x\b\r", "<Enter>", "   ", 0},
+      {"\x1b", "<Escape>", "Jan", 0},
+      {"\"\r", "Jan", "Jan", 1},  // a refused key is not an edit
+      {"\tx\r", "x", "x  ", 1},
+      {"ESC\r", "ESC", "ESC", 0},
+  };
+  for (const Case& c : cases) {
+    Kit kit;
+    kit.console.moveCursor(5, 10);
+    kit.console.write("....");
+    if (c.result == nullptr) {
+      kit.terminal.type(c.keys);
+      EXPECT_THROW(editTextField(kit.console, 5, 10, 3, "Jan"), ScriptEnded);
+    } else {
+      EXPECT_EQ(kit.text(c.keys, 3, "Jan"), c.result) << c.keys;
+    }
+    EXPECT_EQ(kit.shown(4), std::string(c.shown) + ".") << c.keys;  // nothing beyond
+    EXPECT_EQ(kit.terminal.beeps(), c.beeps) << c.keys;
+  }
+}
+
+TEST(TextField, AValueShownIsTypedInputWithTheCursorAfterIt) {
+  Kit kit;
+  EXPECT_THROW(editTextField(kit.console, 5, 10, 5, "Jan"), ScriptEnded);
+  EXPECT_EQ(kit.shown(3), "Jan");
+  EXPECT_EQ(kit.console.screen().at(5, 10).colour, 14);
+  EXPECT_EQ(kit.console.screen().cursorColumn, 13);
+  EXPECT_TRUE(kit.terminal.lastShown().cursorVisible);
+  Kit replaced;
+  replaced.terminal.type("F");
+  EXPECT_THROW(editTextField(replaced.console, 5, 10, 5, "Jan"), ScriptEnded);
+  EXPECT_EQ(replaced.console.screen().cursorColumn, 11);
+}
+
+TEST(DigitField, StartsWithAValueShown) {
+  struct Case {
+    const char* keys;
+    const char* result;
+    int beeps;
+  } cases[] = {
+      {"\r", "1994", 0}, {"2027\r", "2027", 0}, {"\b\r", "<Enter>", 0},
+      {"a\r", "1994", 1},  // a letter is refused, so the year stays
+  };
+  for (const Case& c : cases) {
+    Kit kit;
+    EXPECT_EQ(kit.digits(c.keys, 4, "1994"), c.result) << c.keys;
+    EXPECT_EQ(kit.terminal.beeps(), c.beeps) << c.keys;
+  }
 }
 
 TEST(KeyValue, OnlyDigitKeysHaveAValue) {

@@ -50,14 +50,14 @@ enum class Entry { Done, Escaped };
 
 Entry enterMonth(Console& console, std::string* month) {
   for (;;) {
-    std::string typed = editTextField(console, 17, 28, 3);
+    const FieldResult typed = editTextField(console, 17, 28, 3);
     console.hideCursor();
-    if (typed == FIELD_ESCAPE) return Entry::Escaped;
-    if (typed == FIELD_RETURN) {
+    if (typed.isEscape()) return Entry::Escaped;
+    if (typed.isEnter()) {
       console.beep();
       continue;
     }
-    if (monthFromAbbreviation(typed, month)) return Entry::Done;
+    if (monthFromAbbreviation(typed.text, month)) return Entry::Done;
     console.beep();
     writeAt(console, 17, 14, DATE_LINE);
   }
@@ -67,12 +67,12 @@ Entry enterMonth(Console& console, std::string* month) {
 Entry enterNumber(Console& console, int column, int length, int low, int high,
                   std::string* digits) {
   for (;;) {
-    std::string typed = editDigitField(console, 17, column, length);
+    const FieldResult typed = editDigitField(console, 17, column, length);
     console.hideCursor();
-    if (typed == FIELD_ESCAPE) return Entry::Escaped;
-    float value = fieldValue(typed);
+    if (typed.isEscape()) return Entry::Escaped;
+    float value = typed.value();
     if (value >= static_cast<float>(low) && value <= static_cast<float>(high)) {
-      *digits = typed;
+      *digits = typed.text;
       return Entry::Done;
     }
     console.beep();

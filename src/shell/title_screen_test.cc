@@ -34,6 +34,7 @@ TEST(DateEntry, AcceptsTheDateAsTypedAndRefusesWrongValues) {
       {"\x1b", "", 0},
       {"Jan\r\x1b", "", 0},
       {"Jan\r1\r19\x1b", "", 0},
+      {"ESC\rRET\resc\rApr\r1\r1994\r", "Apr 1,1994", 3},  // typed, these are wrong months
   };
   for (const DateCase& c : cases) {
     TestRig rig;
