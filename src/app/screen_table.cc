@@ -21,6 +21,7 @@
 #include "report_printing/quick_report.h"
 #include "report_printing/student_choice_screen.h"
 #include "reports/continue_reports_screen.h"
+#include "reports/correct_student_screen.h"
 #include "reports/create_progress_reports_screen.h"
 #include "reports/create_reports_menu.h"
 #include "reports/report_entry_screen.h"
@@ -60,6 +61,8 @@ constexpr ScreenTable SCREENS = makeScreenTable({
     {ScreenId::CreateReportsMenu, CreateReportsMenu},
     {ScreenId::ContinueReports, ContinueReportsScreen},
     {ScreenId::ReportEntry, ReportEntryScreen},
+    {ScreenId::CorrectStudentChoice, CorrectStudentChoiceScreen},
+    {ScreenId::ReportCorrection, ReportCorrectionScreen},
     {ScreenId::DeleteAllData, DeleteAllData},
     {ScreenId::DeleteReportSet, DeleteReportSetScreen},
     {ScreenId::DeleteClass, DeleteClassScreen},

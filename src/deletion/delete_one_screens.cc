@@ -19,26 +19,6 @@ namespace {
 
 const std::string SET_PROMPT = "Select a report to delete                ";
 const std::string CLASS_PROMPT = "Select a class to delete ( 1-5 )        ";
-constexpr int QUESTION_ROW = 24;
-constexpr int QUESTION_COLUMN = 25;
-constexpr int QUESTION_WIDTH = 55;
-
-// Asked on row 24 over whatever refusal stood there; the row is blank
-// again afterwards. Escape is a no.
-bool confirmOnRow24(Console& console, const std::string& question) {
-  writeAt(console, QUESTION_ROW, QUESTION_COLUMN, colours::NORMAL,
-          question + std::string(QUESTION_WIDTH - question.size(), ' '));
-  const int cursor = QUESTION_COLUMN + static_cast<int>(question.size()) + 1;
-  for (;;) {
-    const Key key = readKeyAt(console, QUESTION_ROW, cursor);
-    if (isLetter(key, 'Y') || isLetter(key, 'N') || key == keys::ESCAPE) {
-      writeAt(console, QUESTION_ROW, QUESTION_COLUMN, std::string(QUESTION_WIDTH, ' '));
-      return isLetter(key, 'Y');
-    }
-    console.beep();
-  }
-}
-
 // The copy first; without it nothing is deleted and row 25 says why.
 bool deleteAfterCopy(Program& program, const std::function<void()>& free) {
   const ArchiveOutcome copy = archiveDataFiles(program);

@@ -33,7 +33,7 @@ int firstUnhandledStudent(const ProgramState& state) {
   return count + 1;
 }
 
-void continueSet(Program& program, SetSlot setSlot) {
+void openSet(Program& program, SetSlot setSlot) {
   ProgramState& state = program.state;
   ReportWork& work = reportWork(program);
   loadReportSet(program.files, work.classSlot, setSlot, state);
@@ -60,10 +60,14 @@ ScreenId ContinueReportsScreen(Program& program) {
         refuseSlot(program.console, "Report is unassigned");
         break;
       case ReportSlotState::Complete:
-        refuseSlot(program.console, "Report is complete     ");
-        break;
+        // Complete is final for entry, but a student can still be put right.
+        program.console.beep();
+        if (!confirmOnRow24(program.console, "Report is complete. Correct a student? (Y/N)"))
+          break;
+        openSet(program, setSlot);
+        return ScreenId::CorrectStudentChoice;
       case ReportSlotState::Incomplete:
-        continueSet(program, setSlot);
+        openSet(program, setSlot);
         return ScreenId::ReportEntry;
     }
   }

@@ -42,6 +42,10 @@ enum class ScreenId {
   ContinueReports,
   // The entry screen; also runs a quick report (student 0) for printing.
   ReportEntry,
+  // Correcting a complete set: the list of its students, then one of them
+  // on the entry screen.
+  CorrectStudentChoice,
+  ReportCorrection,
 
   // Printing
   PrintClass,

@@ -126,9 +126,16 @@ void blankField(Console& console, int row, int column, std::string* text) {
   text->clear();
 }
 
-// The field loop shared by both fields; `digitsOnly` narrows what is typed.
+void writeRow25(Console& console, const std::string& text) {
+  const int colour = console.colour();
+  writeAt(console, 25, 1, colours::NORMAL, text + std::string(SCREEN_COLUMNS - 1 - text.size(), ' '));
+  console.setColour(colour);
+}
+
+// The field loop shared by the fields; `digitsOnly` narrows what is typed,
+// and a `decimalNotice` refuses decimal marks in words.
 FieldResult editField(Console& console, int row, int column, int maxLength, bool digitsOnly,
-                      const std::string& shown) {
+                      const std::string& shown, const std::string& decimalNotice = {}) {
   console.setColour(colours::INPUT);
   console.moveCursor(row, column);
   std::string text = shown.substr(0, static_cast<size_t>(maxLength));
@@ -136,11 +143,32 @@ FieldResult editField(Console& console, int row, int column, int maxLength, bool
   console.showCursor();
   // A value shown is kept by Enter and dropped by the first key that edits.
   bool showing = !text.empty();
+  bool noticeShown = false;
   FieldResult result;
   for (;;) {
     Key key = console.readKey();
     unsigned char c = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
     bool ordinary = key.size() == 1;
+    if (!decimalNotice.empty()) {
+      if (ordinary && (c == '.' || c == ',')) {
+        console.beep();
+        blankField(console, row, column, &text);
+        showing = false;
+        writeRow25(console, decimalNotice);
+        console.moveCursor(row, column);
+        noticeShown = true;
+        continue;
+      }
+      if (noticeShown && (key == keys::BACKSPACE || key == keys::ENTER || key == keys::ESCAPE)) {
+        writeRow25(console, "");
+        console.moveCursor(row, column + static_cast<int>(text.size()));
+        noticeShown = false;
+        if (key == keys::BACKSPACE) continue;
+      } else if (noticeShown) {
+        console.beep();
+        continue;
+      }
+    }
     if (!digitsOnly && ordinary && c == '"') {
       console.beep();
       continue;
@@ -191,6 +219,11 @@ FieldResult editTextField(Console& console, int row, int column, int maxLength,
 FieldResult editDigitField(Console& console, int row, int column, int maxLength,
                            const std::string& shown) {
   return editField(console, row, column, maxLength, true, shown);
+}
+
+FieldResult editWholeNumberField(Console& console, int row, int column, int maxLength,
+                                 const std::string& notice, const std::string& shown) {
+  return editField(console, row, column, maxLength, true, shown, notice);
 }
 
 float FieldResult::value() const {

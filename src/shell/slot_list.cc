@@ -1,5 +1,7 @@
 #include "shell/slot_list.h"
 
+#include <algorithm>
+
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -29,6 +31,28 @@ bool isWayBack(const Key& key) {
 void refuseSlot(Console& console, const std::string& message) {
   console.beep();
   writeAt(console, 24, 25, colours::NORMAL, message);
+}
+
+namespace {
+
+constexpr int QUESTION_ROW = 24;
+constexpr int QUESTION_COLUMN = 25;
+constexpr size_t QUESTION_WIDTH = 55;
+
+}  // namespace
+
+bool confirmOnRow24(Console& console, const std::string& question) {
+  writeAt(console, QUESTION_ROW, QUESTION_COLUMN, colours::NORMAL,
+          question + std::string(QUESTION_WIDTH - std::min(question.size(), QUESTION_WIDTH), ' '));
+  const int cursor = QUESTION_COLUMN + static_cast<int>(question.size()) + 1;
+  for (;;) {
+    const Key key = readKeyAt(console, QUESTION_ROW, cursor);
+    if (isLetter(key, 'Y') || isLetter(key, 'N') || key == keys::ESCAPE) {
+      writeAt(console, QUESTION_ROW, QUESTION_COLUMN, std::string(QUESTION_WIDTH, ' '));
+      return isLetter(key, 'Y');
+    }
+    console.beep();
+  }
 }
 
 }  // namespace mrv

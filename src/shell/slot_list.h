@@ -26,4 +26,8 @@ bool isWayBack(const Key& key);
 // Beeps and writes `message` at row 24, column 25.
 void refuseSlot(Console& console, const std::string& message);
 
+// Asks `question` at row 24, column 25, over whatever refusal stood there,
+// and waits for Y or N (Escape is a no); the row is blank again afterwards.
+bool confirmOnRow24(Console& console, const std::string& question);
+
 }  // namespace mrv
