@@ -39,6 +39,10 @@ void take(ConfigFile& config, const std::string& key, const std::string& value, 
   } else if (key == "data") {
     if (value.empty()) throw BadLine{"data needs a folder"};
     config.data = expandHome(value, home);
+  } else if (key == "blank-grades") {
+    if (value != "skip" && value != "zero")
+      throw BadLine{"blank-grades takes skip or zero, not \"" + value + "\""};
+    config.blankGrades = value == "skip" ? BlankGrades::Skip : BlankGrades::Zero;
   } else if (key == "pdf-per-student") {
     if (value != "yes" && value != "no")
       throw BadLine{"pdf-per-student takes yes or no, not \"" + value + "\""};
@@ -72,7 +76,7 @@ ConfigReading parseConfigFile(const std::string& text, ConfigKeys keys, const st
       const size_t equals = line.find('=');
       if (equals == std::string::npos) throw BadLine{"not a line of the form key = value"};
       const std::string key = trimmed(line.substr(0, equals), BLANKS);
-      if (keys == ConfigKeys::DataOnly && key != "data") continue;
+      if (keys == ConfigKeys::ForCommands && key != "data" && key != "blank-grades") continue;
       take(reading.config, key, trimmed(line.substr(equals + 1), BLANKS), lineNumber, home);
     } catch (const BadLine& bad) {
       reading.fault = "line " + std::to_string(lineNumber) + ": " + bad.what;

@@ -115,6 +115,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::FolderShelf shelf(place.dataFolder, home != nullptr ? home : "");
     mrv::Program program{console, files, printer, shelf, {}, {}};
     program.state.startNotice = startNotice;
+    program.state.blankGrades = line.blankGrades;
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {
         status = 1;
@@ -174,9 +175,10 @@ int main(int argc, char** argv) {
                   << mrv::commandsHelp();
       return 0;
     case mrv::CommandLine::Action::Command: {
-      const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::DataOnly, std::cerr);
+      const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::ForCommands, std::cerr);
       if (place.status != 0) return place.status;
-      return mrv::runCommand(line.command, place.dataFolder, std::cout, std::cerr);
+      return mrv::runCommand(line.command, place.dataFolder, line.blankGrades, std::cout,
+                             std::cerr);
     }
     case mrv::CommandLine::Action::Version:
       std::cout << VERSION << "\n";

@@ -130,6 +130,7 @@ int runExport(CommandRun& command) {
   ExportChoice choice;
   choice.classNumber = numberOption(arguments, "--class", MAX_CLASSES);
   choice.setNumber = numberOption(arguments, "--set", MAX_REPORT_SETS);
+  choice.blankGrades = command.blankGrades;
   const bool byteOrderMark = arguments.flag("--bom");
   std::optional<std::string> output = arguments.option("-o");
   arguments.words(0);

@@ -10,7 +10,7 @@ namespace mrv {
 namespace {
 
 int run(const CommandEntry& entry, CommandArguments& arguments, const std::string& dataDirectory,
-        std::ostream& out, std::ostream& err) {
+        BlankGrades blankGrades, std::ostream& out, std::ostream& err) {
   DirectoryDisk disk(dataDirectory);
   // Held until the command ends, so that the screens or another command
   // cannot write the same files meanwhile. Commands that only read need
@@ -24,14 +24,14 @@ int run(const CommandEntry& entry, CommandArguments& arguments, const std::strin
     }
     if (!notice.empty()) out << notice << "\n";
   }
-  CommandRun command{disk, dataDirectory, arguments, out, err};
+  CommandRun command{disk, dataDirectory, arguments, out, err, blankGrades};
   return entry.run(command);
 }
 
 }  // namespace
 
 int runCommand(const std::vector<std::string>& arguments, const std::string& dataDirectory,
-               std::ostream& out, std::ostream& err) {
+               BlankGrades blankGrades, std::ostream& out, std::ostream& err) {
   const CommandEntry& entry = *findCommand(arguments.at(0));
   CommandArguments rest(arguments);
   if (rest.wantsHelp()) {
@@ -39,7 +39,7 @@ int runCommand(const std::vector<std::string>& arguments, const std::string& dat
     return 0;
   }
   try {
-    return run(entry, rest, dataDirectory, out, err);
+    return run(entry, rest, dataDirectory, blankGrades, out, err);
   } catch (const UsageError& wrong) {
     err << "merivane: " << wrong.message << "\nusage: merivane " << entry.usage << "\n";
     return 2;

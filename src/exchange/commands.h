@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "records/grade_average.h"
+
 namespace mrv {
 
 // Runs the command named by arguments[0], an entry of the command table that
 // runs on data files, on those of `dataDirectory`. Returns the exit status:
 // 0 on success, 1 on a data error (its message on `err`), 2 on a usage error.
+// `blankGrades` is the averages' rule of the config file, for export.
 int runCommand(const std::vector<std::string>& arguments, const std::string& dataDirectory,
-               std::ostream& out, std::ostream& err);
+               BlankGrades blankGrades, std::ostream& out, std::ostream& err);
 
 }  // namespace mrv

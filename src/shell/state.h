@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "records/grade_average.h"
 #include "records/records.h"
 
 namespace mrv {
 
 struct ProgramState : OpenRecords {
   std::string startNotice;  // shown on row 25 of the title screen
+  // What the averages make of what is not graded (the config file says).
+  BlankGrades blankGrades = BlankGrades::Skip;
 };
 
 }  // namespace mrv
