@@ -20,7 +20,7 @@ const Menu MAIN_MENU{"Main Menu",
 
 }  // namespace
 
-ScreenId MainMenu(Program& program) {
+ScreenId MainMenuScreen(Program& program) {
   loadSettings(program.files, program.state.settings);
   drawMenu(program.console, program.state, MAIN_MENU);
   return chooseMenuItem(program.console, MAIN_MENU);

@@ -6,6 +6,6 @@
 
 namespace mrv {
 
-ScreenId MainMenu(Program& program);
+ScreenId MainMenuScreen(Program& program);
 
 }  // namespace mrv

@@ -45,7 +45,7 @@ std::string DataFolderWriter::begin(const std::string& folder, std::string* noti
 
 // Its archive was made before the marker was written, so only the erasing
 // is left to do.
-ScreenId FinishInterruptedErasing(Program& program) {
+ScreenId FinishInterruptedErasingScreen(Program& program) {
   if (!program.files.disk().exists(ERASING_MARKER)) return ScreenId::Title;
   program.console.clearScreen();
   showDeletingNotice(program.console);

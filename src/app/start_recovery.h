@@ -33,6 +33,6 @@ inline const std::string ERASING_FINISHED_NOTICE =
 
 // The first screen: an erasing cut short is finished, showing its
 // progress, and the title screen says so on row 25.
-ScreenId FinishInterruptedErasing(Program& program);
+ScreenId FinishInterruptedErasingScreen(Program& program);
 
 }  // namespace mrv

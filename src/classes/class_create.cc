@@ -52,7 +52,7 @@ bool enterStudents(Console& console, ClassRecord& record) {
 
 // Nothing reaches the class file until the last student is entered, so the
 // slot stays free whenever the user gives up.
-ScreenId ClassCreate(Program& program) {
+ScreenId ClassCreateScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   console.clearScreen();

@@ -20,7 +20,7 @@ const Menu CLASS_EDIT_MENU{"Editing class : ",
 
 }  // namespace
 
-ScreenId ClassEditMenu(Program& program) {
+ScreenId ClassEditMenuScreen(Program& program) {
   Console& console = program.console;
   drawMenu(console, program.state, CLASS_EDIT_MENU);
   writeAt(console, 7, 36, colours::VALUE, program.state.classRecord.className);

@@ -8,7 +8,7 @@
 
 namespace mrv {
 
-ScreenId ClassList(Program& program) {
+ScreenId ClassListScreen(Program& program) {
   Console& console = program.console;
   drawClassAssignments(program, "Edit Existing Class Information/Student Data");
   clearClassRecord(program.state.classRecord);

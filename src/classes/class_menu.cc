@@ -16,7 +16,7 @@ const Menu CLASS_MENU{"Create/Edit Class Information/Student Data",
 
 }  // namespace
 
-ScreenId ClassMenu(Program& program) {
+ScreenId ClassMenuScreen(Program& program) {
   drawMenu(program.console, program.state, CLASS_MENU);
   return chooseMenuItem(program.console, CLASS_MENU);
 }

@@ -5,7 +5,7 @@
 
 namespace mrv {
 
-ScreenId ClassRename(Program& program) {
+ScreenId ClassRenameScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   console.clearScreen();

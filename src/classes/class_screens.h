@@ -6,15 +6,15 @@
 
 namespace mrv {
 
-ScreenId ClassMenu(Program& program);
-ScreenId ClassCreate(Program& program);
-ScreenId ClassList(Program& program);
-ScreenId ClassEditMenu(Program& program);
-ScreenId ClassView(Program& program);
-ScreenId ClassRename(Program& program);
-ScreenId StudentAdd(Program& program);
-ScreenId StudentEdit(Program& program);
-ScreenId StudentDelete(Program& program);
-ScreenId GradeCategories(Program& program);
+ScreenId ClassMenuScreen(Program& program);
+ScreenId ClassCreateScreen(Program& program);
+ScreenId ClassListScreen(Program& program);
+ScreenId ClassEditMenuScreen(Program& program);
+ScreenId ClassViewScreen(Program& program);
+ScreenId ClassRenameScreen(Program& program);
+ScreenId StudentAddScreen(Program& program);
+ScreenId StudentEditScreen(Program& program);
+ScreenId StudentDeleteScreen(Program& program);
+ScreenId GradeCategoriesScreen(Program& program);
 
 }  // namespace mrv

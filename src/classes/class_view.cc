@@ -31,7 +31,7 @@ void writeStudent(Console& console, const ClassRecord& record, int number,
 
 }  // namespace
 
-ScreenId ClassView(Program& program) {
+ScreenId ClassViewScreen(Program& program) {
   Console& console = program.console;
   const ClassRecord& record = program.state.classRecord;
   console.clearScreen();

@@ -82,26 +82,19 @@ void refuseWeights(Console& console) {
 }
 
 bool confirmed(Console& console) {
-  for (;;) {
-    writeAt(console, 18, 10, "Is this information correct (Y/N) ?             ");
-    Key key = readKeyAt(console, 18, 48);
-    if (isLetter(key, 'Y')) {
-      console.write("Y");
-      return true;
-    }
-    if (isLetter(key, 'N')) {
-      console.write("N");
-      return false;
-    }
-    console.beep();
-  }
+  const YesNoQuestion question{.text = "Is this information correct (Y/N) ?             ",
+                               .row = 18,
+                               .textColumn = 10,
+                               .answerColumn = 48,
+                               .echoAnswer = true};
+  return askYesNo(console, question) == YesNoAnswer::Yes;
 }
 
 }  // namespace
 
 // All three categories are replaced at once, and only on a confirmed entry;
 // ESC in any field leaves the class as it was.
-ScreenId GradeCategories(Program& program) {
+ScreenId GradeCategoriesScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   drawCurrentCategories(console, record);

@@ -20,7 +20,7 @@ ScreenId refuseFullClass(Console& console) {
 
 // Students are added one after another until an empty entry or a full class;
 // the count in the heading stays as it was when the screen opened.
-ScreenId StudentAdd(Program& program) {
+ScreenId StudentAddScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   console.clearScreen();

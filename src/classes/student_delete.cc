@@ -8,30 +8,18 @@ namespace mrv {
 
 namespace {
 
-enum class Answer { Yes, No, Back };
-
-Answer askDeleteStudent(Console& console) {
-  for (;;) {
-    writeAt(console, 14, 10, "Delete this student ( Y/N ) ?         ");
-    Key key = readKeyAt(console, 14, 41);
-    if (key == keys::ESCAPE || key == keys::ENTER) return Answer::Back;
-    if (isLetter(key, 'N')) {
-      console.write("N");
-      return Answer::No;
-    }
-    if (isLetter(key, 'Y')) {
-      console.write("Y");
-      return Answer::Yes;
-    }
-    console.beep();
-  }
-}
+const YesNoQuestion DELETE_STUDENT{.text = "Delete this student ( Y/N ) ?         ",
+                                   .row = 14,
+                                   .textColumn = 10,
+                                   .answerColumn = 41,
+                                   .echoAnswer = true,
+                                   .escape = YesNoEscape::GoesBack};
 
 }  // namespace
 
 // A deleted student keeps its place and number, marked, until the class is
 // saved; so the count of students left is the count less the deletions.
-ScreenId StudentDelete(Program& program) {
+ScreenId StudentDeleteScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   int& deletedCount = classWork(program).deletedCount;
@@ -44,9 +32,9 @@ ScreenId StudentDelete(Program& program) {
     if (student == STUDENT_CHOICE_BACK) return ScreenId::ClassEditMenu;
     if (student == STUDENT_CHOICE_REFUSED) continue;
     showCurrentStudent(console, record.studentName[student]);
-    Answer answer = askDeleteStudent(console);
-    if (answer == Answer::Back) return ScreenId::ClassEditMenu;
-    if (answer == Answer::Yes) {
+    const YesNoAnswer answer = askYesNo(console, DELETE_STUDENT);
+    if (answer == YesNoAnswer::Back) return ScreenId::ClassEditMenu;
+    if (answer == YesNoAnswer::Yes) {
       record.studentName[student] = DELETED_STUDENT;
       ++deletedCount;
     }

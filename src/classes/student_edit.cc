@@ -6,7 +6,7 @@
 
 namespace mrv {
 
-ScreenId StudentEdit(Program& program) {
+ScreenId StudentEditScreen(Program& program) {
   Console& console = program.console;
   ClassRecord& record = program.state.classRecord;
   console.clearScreen();

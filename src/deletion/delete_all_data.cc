@@ -20,17 +20,12 @@ void drawWarning(Console& console) {
 
 // The warning stays as it is while wrong keys are refused.
 bool userConfirms(Console& console) {
-  for (;;) {
-    Key key = readKeyAt(console, 14, 60);
-    if (isLetter(key, 'N')) return false;
-    if (isLetter(key, 'Y')) return true;
-    console.beep();
-  }
+  return askYesNo(console, {.row = 14, .answerColumn = 60}) == YesNoAnswer::Yes;
 }
 
 }  // namespace
 
-ScreenId DeleteAllData(Program& program) {
+ScreenId DeleteAllDataScreen(Program& program) {
   Console& console = program.console;
   drawWarning(console);
   if (!userConfirms(console)) return ScreenId::MainMenu;

@@ -6,6 +6,6 @@
 
 namespace mrv {
 
-ScreenId DeleteAllData(Program& program);
+ScreenId DeleteAllDataScreen(Program& program);
 
 }  // namespace mrv

@@ -79,7 +79,7 @@ TEST(DeleteAllData, EraseShowsItsProgressAndLeavesOnlyFreeMarkers) {
     rig.press(yes);
     int writesBefore = rig.disk.writes;
     // The screen on its own, so that its last state can be seen.
-    EXPECT_EQ(DeleteAllData(rig.program), ScreenId::MainMenu);
+    EXPECT_EQ(DeleteAllDataScreen(rig.program), ScreenId::MainMenu);
     EXPECT_EQ(rig.text(14, 60, 2), "Y ");
     EXPECT_EQ(rig.text(16, 30, 27), "Deleting Data. Please Wait.");
     EXPECT_EQ(rig.colourAt(16, 30), 28);

@@ -32,16 +32,13 @@ bool deleteAfterCopy(Program& program, const std::function<void()>& free) {
   return true;
 }
 
+const ReportDateList SETS_TO_DELETE{"Create Reports : ", "Delete a set of reports",
+                                    "Report Status/Dates"};
+
 void drawSets(Program& program) {
-  Console& console = program.console;
-  console.clearScreen();
-  drawHeader(console, program.state);
-  writeAt(console, 7, 20, colours::TITLE, "Create Reports : ");
-  writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
-  writeAt(console, 9, 20, colours::VALUE, "Delete a set of reports");
-  writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
   const SetListing sets = listSets(program.files, reportWork(program).classSlot);
-  drawSlotList(console, sets.firstFields, sets.contents, SET_CONTENTS_COLUMN);
+  drawReportDateList(program.console, program.state, SETS_TO_DELETE,
+                     program.state.classRecord.className, sets.firstFields, sets.contents);
 }
 
 std::string setsWords(int sets) {

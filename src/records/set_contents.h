@@ -10,8 +10,6 @@
 
 namespace mrv {
 
-constexpr int SET_CONTENTS_COLUMN = 45;
-
 // For each of the eight slots: "12 reports" for a complete set (the
 // students given a report), "5 of 12" for an incomplete one (the students
 // done, with a report or without, of all), nothing for a free slot or a

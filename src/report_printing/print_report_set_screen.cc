@@ -10,16 +10,13 @@ namespace mrv {
 
 namespace {
 
+const ReportDateList SETS_TO_PRINT{"Print Progress Reports : ", "Print one set of reports",
+                                   "Report Dates"};
+
 void drawReportDates(Program& program) {
-  Console& console = program.console;
-  console.clearScreen();
-  drawHeader(console, program.state);
-  writeAt(console, 7, 20, colours::TITLE, "Print Progress Reports : ");
-  writeAt(console, 7, 45, colours::VALUE, program.state.classRecord.className);
-  writeAt(console, 9, 20, colours::VALUE, "Print one set of reports");
-  writeAt(console, 10, 20, colours::VALUE, "Report Dates");
   const SetListing sets = listSets(program.files, printWork(program).classSlot);
-  drawSlotList(console, sets.firstFields, sets.contents, SET_CONTENTS_COLUMN);
+  drawReportDateList(program.console, program.state, SETS_TO_PRINT,
+                     program.state.classRecord.className, sets.firstFields, sets.contents);
 }
 
 }  // namespace

@@ -427,7 +427,7 @@ TEST(QuickReport, StartHandsStudentZeroToTheEntryScreen) {
   state.reportSet.students[0].commentMark[5] = true;
   reportWork(program).currentStudent = 4;
   p.rig.type("Pat Smith\r");
-  ASSERT_EQ(startQuickReport(program), ScreenId::ReportEntry);
+  ASSERT_EQ(StartQuickReportScreen(program), ScreenId::ReportEntry);
   EXPECT_EQ(state.classRecord.studentName[0], "Pat Smith");
   EXPECT_EQ(state.reportSet.reportDate, "Jan 5,1994");
   EXPECT_FALSE(state.reportSet.students[0].commentMark[5]);

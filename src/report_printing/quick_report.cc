@@ -19,7 +19,7 @@ ScreenId leaveQuickReport(Program& program) {
 
 // The page shows today's date and the current settings; the class, its
 // categories and weights stay those of the loaded set.
-ScreenId startQuickReport(Program& program) {
+ScreenId StartQuickReportScreen(Program& program) {
   Console& console = program.console;
   ProgramState& state = program.state;
   state.reportSet.students[0] = StudentReport{};
@@ -38,7 +38,7 @@ ScreenId startQuickReport(Program& program) {
   return ScreenId::ReportEntry;
 }
 
-ScreenId printQuickReport(Program& program) {
+ScreenId PrintQuickReportScreen(Program& program) {
   if (askPrinterReady(program.console) == keys::ESCAPE) return leaveQuickReport(program);
   program.console.refresh();
   printStudentReport(program, 0);

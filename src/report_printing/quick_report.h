@@ -8,8 +8,8 @@
 namespace mrv {
 
 // Asks for the name and hands student 0 to the entry screen.
-ScreenId startQuickReport(Program& program);
+ScreenId StartQuickReportScreen(Program& program);
 // After the entry is confirmed: the printer-ready prompt and the page.
-ScreenId printQuickReport(Program& program);
+ScreenId PrintQuickReportScreen(Program& program);
 
 }  // namespace mrv

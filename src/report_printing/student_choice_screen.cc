@@ -42,15 +42,14 @@ ScreenId StudentNumberScreen(Program& program) {
   }
 }
 
-ScreenId PrintAnotherPrompt(Program& program) {
-  Console& console = program.console;
-  for (;;) {
-    writeAt(console, 22, 20, colours::NORMAL, "Print another (Y/N) ?            ");
-    const Key key = readKeyAt(console, 22, 44);
-    if (isLetter(key, 'N')) return ScreenId::PrintMenu;
-    if (isLetter(key, 'Y')) return ScreenId::StudentNumber;
-    console.beep();
-  }
+ScreenId PrintAnotherScreen(Program& program) {
+  const YesNoQuestion question{.text = "Print another (Y/N) ?            ",
+                               .row = 22,
+                               .textColumn = 20,
+                               .colour = colours::NORMAL,
+                               .answerColumn = 44};
+  if (askYesNo(program.console, question) == YesNoAnswer::Yes) return ScreenId::StudentNumber;
+  return ScreenId::PrintMenu;
 }
 
 }  // namespace mrv

@@ -10,6 +10,6 @@ namespace mrv {
 ScreenId StudentChoiceScreen(Program& program);
 // Asks for a student number and prints that student's page at once.
 ScreenId StudentNumberScreen(Program& program);
-ScreenId PrintAnotherPrompt(Program& program);
+ScreenId PrintAnotherScreen(Program& program);
 
 }  // namespace mrv

@@ -12,16 +12,13 @@ namespace {
 
 const std::string REPORT_PROMPT = "Select a report to complete              ";
 
+const ReportDateList SETS_TO_CONTINUE{"Create Reports : ", "Continue with previous set of reports",
+                                      "Report Status/Dates"};
+
 void drawReportDates(Program& program) {
-  Console& console = program.console;
-  console.clearScreen();
-  drawHeader(console, program.state);
-  writeAt(console, 7, 20, colours::TITLE, "Create Reports : ");
-  writeAt(console, 7, 37, colours::VALUE, program.state.classRecord.className);
-  writeAt(console, 9, 20, colours::VALUE, "Continue with previous set of reports");
-  writeAt(console, 10, 20, colours::VALUE, "Report Status/Dates");
   const SetListing sets = listSets(program.files, reportWork(program).classSlot);
-  drawSlotList(console, sets.firstFields, sets.contents, SET_CONTENTS_COLUMN);
+  drawReportDateList(program.console, program.state, SETS_TO_CONTINUE,
+                     program.state.classRecord.className, sets.firstFields, sets.contents);
 }
 
 // The first student not yet handled. A set in which every student has been

@@ -47,7 +47,7 @@ void startNewSet(Program& program, SetSlot setSlot) {
 
 }  // namespace
 
-ScreenId CreateReportsMenu(Program& program) {
+ScreenId CreateReportsMenuScreen(Program& program) {
   drawCreateReportsMenu(program);
   for (;;) {
     const ScreenId next = chooseMenuItem(program.console, CREATE_REPORTS_MENU);

@@ -6,6 +6,6 @@
 
 namespace mrv {
 
-ScreenId CreateReportsMenu(Program& program);
+ScreenId CreateReportsMenuScreen(Program& program);
 
 }  // namespace mrv

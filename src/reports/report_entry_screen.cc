@@ -189,18 +189,14 @@ StatusAnswer ReportEntry::readStatus(int i) {
 }
 
 bool ReportEntry::confirmCancel() {
-  for (;;) {
-    writeAt(console_, 25, 10, colours::NORMAL, "Do you want to cancel this set of reports (Y/N) ?  ");
-    console_.showCursor();
-    Key key = console_.readKey();
-    console_.hideCursor();
-    if (isLetter(key, 'Y')) return true;
-    if (isLetter(key, 'N')) {
-      writeAt(console_, 25, 10, std::string(60, ' '));
-      return false;
-    }
-    console_.beep();
-  }
+  const YesNoQuestion question{.text = "Do you want to cancel this set of reports (Y/N) ?  ",
+                               .row = 25,
+                               .textColumn = 10,
+                               .colour = colours::NORMAL,
+                               .answerColumn = 61};
+  if (askYesNo(console_, question) == YesNoAnswer::Yes) return true;
+  writeAt(console_, 25, 10, std::string(60, ' '));
+  return false;
 }
 
 // Escape anywhere goes straight to the confirmation.
@@ -326,13 +322,12 @@ void ReportEntry::typeAdditionalComment(StudentReport& report, const StudentRepo
 }
 
 bool ReportEntry::confirmData() {
-  for (;;) {
-    writeAt(console_, 24, 25, colours::NORMAL, "Is this data correct (Y/N)                     ");
-    Key key = readKeyAt(console_, 24, 52);
-    if (isLetter(key, 'Y')) return true;
-    if (isLetter(key, 'N')) return false;
-    console_.beep();
-  }
+  const YesNoQuestion question{.text = "Is this data correct (Y/N)                     ",
+                               .row = 24,
+                               .textColumn = 25,
+                               .colour = colours::NORMAL,
+                               .answerColumn = 52};
+  return askYesNo(console_, question) == YesNoAnswer::Yes;
 }
 
 }  // namespace

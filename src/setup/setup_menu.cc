@@ -20,7 +20,7 @@ const Menu SETUP_MENU{"Initial Set Up Procedure",
 
 }  // namespace
 
-ScreenId SetupMenu(Program& program) {
+ScreenId SetupMenuScreen(Program& program) {
   drawMenu(program.console, program.state, SETUP_MENU);
   const ScreenId next = chooseMenuItem(program.console, SETUP_MENU);
   // The edit screens change only the record in memory; leaving writes it all.

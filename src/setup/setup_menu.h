@@ -6,6 +6,6 @@
 
 namespace mrv {
 
-ScreenId SetupMenu(Program& program);
+ScreenId SetupMenuScreen(Program& program);
 
 }  // namespace mrv

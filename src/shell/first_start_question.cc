@@ -31,15 +31,11 @@ bool askForNewInstallation(Console& console, const std::string& folder) {
   writeAt(console, 22, COLUMN, colours::NORMAL, "There is no Merivane data in");
   writeAt(console, 23, COLUMN, colours::VALUE, folderOnOneRow(folder));
   writeAt(console, 24, COLUMN, colours::NORMAL, QUESTION);
-  for (;;) {
-    console.moveCursor(24, COLUMN + static_cast<int>(QUESTION.size()) + 1);
-    console.showCursor();
-    const Key key = console.readKey();
-    console.hideCursor();
-    if (isLetter(key, 'Y')) return true;
-    if (isLetter(key, 'N') || key == keys::ESCAPE) return false;
-    console.beep();
-  }
+  YesNoQuestion question;
+  question.row = 24;
+  question.answerColumn = COLUMN + static_cast<int>(QUESTION.size()) + 1;
+  question.escape = YesNoEscape::MeansNo;
+  return askYesNo(console, question) == YesNoAnswer::Yes;
 }
 
 }  // namespace mrv

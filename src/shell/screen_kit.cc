@@ -116,6 +116,26 @@ bool isLetter(const Key& key, char capital) {
   return isKey(key, capital) || isKey(key, static_cast<char>(capital - 'A' + 'a'));
 }
 
+YesNoAnswer askYesNo(Console& console, const YesNoQuestion& question) {
+  for (;;) {
+    if (!question.text.empty()) {
+      if (question.colour) console.setColour(*question.colour);
+      writeAt(console, question.row, question.textColumn, question.text);
+    }
+    const Key key = readKeyAt(console, question.row, question.answerColumn);
+    for (const char letter : {'Y', 'N'}) {
+      if (!isLetter(key, letter)) continue;
+      if (question.echoAnswer) console.write(std::string(1, letter));
+      return letter == 'Y' ? YesNoAnswer::Yes : YesNoAnswer::No;
+    }
+    const bool escapes = key == keys::ESCAPE ||
+                         (question.escape == YesNoEscape::GoesBack && key == keys::ENTER);
+    if (escapes && question.escape == YesNoEscape::MeansNo) return YesNoAnswer::No;
+    if (escapes && question.escape == YesNoEscape::GoesBack) return YesNoAnswer::Back;
+    console.beep();
+  }
+}
+
 namespace {
 
 // Empties what the field shows and puts the cursor at its start.

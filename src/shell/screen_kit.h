@@ -83,6 +83,25 @@ bool isLetter(const Key& key, char capital);
 // Shows the cursor at (row, column), waits for one key, hides the cursor.
 Key readKeyAt(Console& console, int row, int column);
 
+// What Escape (and, for GoesBack, Enter too) does at a Y/N question.
+enum class YesNoEscape { Refused, MeansNo, GoesBack };
+enum class YesNoAnswer { Yes, No, Back };
+
+// A Y/N question. Y and N in either case answer it; every other key beeps
+// and the question is asked again.
+struct YesNoQuestion {
+  // Written at (row, textColumn) before every wait, in `colour` when one is
+  // given; empty when the caller has drawn the question.
+  std::string text = {};
+  int row = 0;
+  int textColumn = 0;
+  std::optional<int> colour = {};
+  int answerColumn = 0;     // where the cursor waits, on the same row
+  bool echoAnswer = false;  // the letter answered is written there
+  YesNoEscape escape = YesNoEscape::Refused;
+};
+YesNoAnswer askYesNo(Console& console, const YesNoQuestion& question);
+
 // Line input. The cursor stays shown; callers hide it.
 // A field may start with a value `shown` (written in the field's colour):
 // Enter keeps it, the first printable key replaces it, and Backspace as the

@@ -219,6 +219,46 @@ TEST(IsLetter, TakesBothCasesAndNothingElse) {
   EXPECT_FALSE(isLetter(extendedKey('Y'), 'Y'));
 }
 
+TEST(YesNoQuestion, LettersInEitherCaseAnswerAndEscapeAsTheQuestionSays) {
+  struct Case {
+    std::vector<Key> keys;
+    YesNoEscape escape;
+    YesNoAnswer answer;
+    int beeps;
+  } cases[] = {
+      {{"y"}, YesNoEscape::Refused, YesNoAnswer::Yes, 0},
+      {{"N"}, YesNoEscape::Refused, YesNoAnswer::No, 0},
+      {{keys::ESCAPE, keys::ENTER, "x", "\xD9", "Y"}, YesNoEscape::Refused, YesNoAnswer::Yes, 4},
+      {{keys::ENTER, keys::ESCAPE}, YesNoEscape::MeansNo, YesNoAnswer::No, 1},
+      {{keys::ENTER}, YesNoEscape::GoesBack, YesNoAnswer::Back, 0},
+      {{keys::ESCAPE}, YesNoEscape::GoesBack, YesNoAnswer::Back, 0},
+  };
+  for (const Case& c : cases) {
+    Kit kit;
+    kit.terminal.press(c.keys);
+    EXPECT_EQ(askYesNo(kit.console, {.row = 5, .answerColumn = 30, .escape = c.escape}), c.answer)
+        << c.keys.front();
+    EXPECT_EQ(kit.terminal.beeps(), c.beeps) << c.keys.front();
+    EXPECT_EQ(kit.console.screen().rowText(5), std::string(80, ' '));  // nothing drawn
+  }
+}
+
+// A question with its text writes it again before each wait, and may echo
+// the letter answered as a capital.
+TEST(YesNoQuestion, WritesItsTextAndEchoesTheAnswer) {
+  Kit kit;
+  kit.console.setColour(colours::INPUT);
+  kit.terminal.type("qn");
+  const YesNoQuestion question{.text = "Sure (Y/N) ?     ", .row = 5, .textColumn = 10,
+                               .colour = colours::NORMAL, .answerColumn = 23, .echoAnswer = true};
+  EXPECT_EQ(askYesNo(kit.console, question), YesNoAnswer::No);
+  EXPECT_EQ(kit.console.screen().textAt(5, 10, 17), "Sure (Y/N) ? N   ");
+  EXPECT_EQ(kit.console.screen().at(5, 10).colour, colours::NORMAL);
+  EXPECT_EQ(kit.terminal.beeps(), 1);
+  EXPECT_EQ(kit.terminal.lastShown().cursorColumn, 23);
+  EXPECT_FALSE(kit.console.screen().cursorVisible);
+}
+
 TEST(ScreenNumber, HasABlankOrMinusBeforeAndABlankAfter) {
   EXPECT_EQ(screenNumber(5), " 5 ");
   EXPECT_EQ(screenNumber(12), " 12 ");

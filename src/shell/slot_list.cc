@@ -19,6 +19,18 @@ void drawSlotList(Console& console, const std::vector<std::string>& texts,
   writeAt(console, 19, 27, colours::NORMAL, "Return to previous menu");
 }
 
+void drawReportDateList(Console& console, const ProgramState& state, const ReportDateList& list,
+                        const std::string& className, const std::vector<std::string>& firstFields,
+                        const std::vector<std::string>& contents) {
+  console.clearScreen();
+  drawHeader(console, state);
+  writeAt(console, 7, 20, colours::TITLE, list.title);
+  writeAt(console, 7, 20 + static_cast<int>(list.title.size()), colours::VALUE, className);
+  writeAt(console, 9, 20, colours::VALUE, list.purpose);
+  writeAt(console, 10, 20, colours::VALUE, list.heading);
+  drawSlotList(console, firstFields, contents, SET_CONTENTS_COLUMN);
+}
+
 Key readSlotKey(Console& console, const std::string& prompt, int cursorColumn) {
   writeAt(console, 22, 25, colours::NORMAL, prompt);
   return readKeyAt(console, 22, cursorColumn);
@@ -42,17 +54,16 @@ constexpr size_t QUESTION_WIDTH = 55;
 }  // namespace
 
 bool confirmOnRow24(Console& console, const std::string& question) {
-  writeAt(console, QUESTION_ROW, QUESTION_COLUMN, colours::NORMAL,
-          question + std::string(QUESTION_WIDTH - std::min(question.size(), QUESTION_WIDTH), ' '));
-  const int cursor = QUESTION_COLUMN + static_cast<int>(question.size()) + 1;
-  for (;;) {
-    const Key key = readKeyAt(console, QUESTION_ROW, cursor);
-    if (isLetter(key, 'Y') || isLetter(key, 'N') || key == keys::ESCAPE) {
-      writeAt(console, QUESTION_ROW, QUESTION_COLUMN, std::string(QUESTION_WIDTH, ' '));
-      return isLetter(key, 'Y');
-    }
-    console.beep();
-  }
+  const YesNoQuestion asked{
+      .text = question + std::string(QUESTION_WIDTH - std::min(question.size(), QUESTION_WIDTH), ' '),
+      .row = QUESTION_ROW,
+      .textColumn = QUESTION_COLUMN,
+      .colour = colours::NORMAL,
+      .answerColumn = QUESTION_COLUMN + static_cast<int>(question.size()) + 1,
+      .escape = YesNoEscape::MeansNo};
+  const YesNoAnswer answer = askYesNo(console, asked);
+  writeAt(console, QUESTION_ROW, QUESTION_COLUMN, std::string(QUESTION_WIDTH, ' '));
+  return answer == YesNoAnswer::Yes;
 }
 
 }  // namespace mrv

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/console/console.h"
+#include "shell/state.h"
 
 namespace mrv {
 
@@ -15,6 +16,24 @@ namespace mrv {
 // "9 . Return to previous menu" on row 19.
 void drawSlotList(Console& console, const std::vector<std::string>& texts,
                   const std::vector<std::string>& details = {}, int detailsColumn = 0);
+
+// The screens that list a class's report sets by their first fields differ
+// only in these words.
+struct ReportDateList {
+  std::string title;    // row 7, colour 11; the class name follows in colour 15
+  std::string purpose;  // row 9, colour 15
+  std::string heading;  // row 10, colour 15
+};
+
+// Where a list of sets says what each holds, after its first field.
+constexpr int SET_CONTENTS_COLUMN = 45;
+
+// Clears the screen and draws the header, the words of `list` for the class
+// of `className`, and the sets' first fields as a slot list, each followed
+// by what it holds (`contents`) at SET_CONTENTS_COLUMN.
+void drawReportDateList(Console& console, const ProgramState& state, const ReportDateList& list,
+                        const std::string& className, const std::vector<std::string>& firstFields,
+                        const std::vector<std::string>& contents = {});
 
 // Writes `prompt` at row 22, column 25 in colour 7, shows the cursor at
 // `cursorColumn` of that row, waits for one key and hides the cursor.

@@ -72,12 +72,11 @@ bool askAgain(Console& console, int heldBy) {
   const std::string question =
       "Class " + std::to_string(heldBy) + " already holds this list. Import it again? (Y/N)";
   showResult(console, {question});
-  for (;;) {
-    const Key key = readKeyAt(console, FIRST_RESULT_ROW, static_cast<int>(question.size()) + 2);
-    if (isLetter(key, 'Y')) return true;
-    if (isLetter(key, 'N') || key == keys::ESCAPE) return false;
-    console.beep();
-  }
+  YesNoQuestion asked;
+  asked.row = FIRST_RESULT_ROW;
+  asked.answerColumn = static_cast<int>(question.size()) + 2;
+  asked.escape = YesNoEscape::MeansNo;
+  return askYesNo(console, asked) == YesNoAnswer::Yes;
 }
 
 // As the command imports: a disk fault is one more reason on rows 23 to 25,
@@ -110,7 +109,7 @@ void importFile(Program& program, const ShelfFile& file) {
 
 }  // namespace
 
-ScreenId ClassImport(Program& program) {
+ScreenId ClassImportScreen(Program& program) {
   const std::vector<ShelfFile> offered = offeredClassLists(program.shelf, MOST_OFFERED);
   const Menu menu = listMenu(offered);
   drawMenu(program.console, program.state, menu);

@@ -7,6 +7,6 @@
 
 namespace mrv {
 
-ScreenId ClassImport(Program& program);
+ScreenId ClassImportScreen(Program& program);
 
 }  // namespace mrv

@@ -47,8 +47,9 @@ class ScreenBuffer {
   const Cell& at(int row, int column) const { return cells_[indexOf(row, column)]; }
   // Writing a cell with what it already holds changes nothing.
   void set(int row, int column, const Cell& cell);
-  // A cell to change in place: it counts as changed whatever is done to it.
-  Cell& at(int row, int column) {
+  // A cell to change in place: it counts as changed whatever is done to it,
+  // so reading goes through the const at() and only writing through this.
+  Cell& changeAt(int row, int column) {
     markChanged(row, column, column);
     return cells_[indexOf(row, column)];
   }

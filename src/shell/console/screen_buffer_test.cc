@@ -44,7 +44,7 @@ TEST(ScreenBufferChanges, EachWriteMarksTheCellsItChangedAndNoOthers) {
       {"a cell written with what it holds", [](ScreenBuffer& s) { s.set(3, 5, {'a', 7, 0}); },
        ""},
       {"a colour alone", [](ScreenBuffer& s) { s.set(3, 6, {'b', 15, 0}); }, "3:6-6"},
-      {"a cell changed in place", [](ScreenBuffer& s) { s.at(4, 12).colour = 15; }, "4:12-12"},
+      {"a cell changed in place", [](ScreenBuffer& s) { s.changeAt(4, 12).colour = 15; }, "4:12-12"},
       {"cells apart on one row: one span over both",
        [](ScreenBuffer& s) {
          s.set(3, 70, YELLOW_A);
