@@ -38,7 +38,7 @@ tmux_ send-keys -t t "9"
 wait_for_exit
 [ "$(archives)" = 1 ] || fail "Y did not make exactly one archive"
 archive="$(find "$data/archive" -mindepth 1 -maxdepth 1 -type d)"
-[[ "$(basename "$archive")" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}\.[0-9]{2}\.[0-9]{2}$ ]] ||
+[[ "$(basename "$archive")" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}\.[0-9]{2}\.[0-9]{2}$ ]] ||
   fail "archive name: $archive"
 [ "$(ls "$archive" | wc -l)" = 46 ] || fail "the archive does not hold 46 files"
 same_as_before "$archive" || fail "the archive differs from the files before"

@@ -35,18 +35,14 @@ job="${BASH_REMATCH[1]}"
 leave_from_report_menu
 lpstat -W all -o "$queue" | grep -q "^$queue-$job " || fail "the print system has no job $queue-$job"
 
-# The job goes through the scheduler and the PDF back end.
+# The job goes through the scheduler and the PDF back end, and the PDF is
+# whole once the PDF tools read it.
 pdf=""
-for _ in $(seq 300); do
-  newest="$(find "$pdf_dir" -maxdepth 1 -name '*.pdf' -newer "$work/stamp" 2>/dev/null | head -1)"
-  if [ -n "$newest" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
-    pdf="$newest"
-    break
-  fi
-  sleep 0.2
-done
-[ -n "$pdf" ] || fail "no PDF arrived in $pdf_dir"
-sleep 1
+pdf_arrived() {
+  pdf="$(find "$pdf_dir" -maxdepth 1 -name '*.pdf' -newer "$work/stamp" 2>/dev/null | head -1)"
+  [ -n "$pdf" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ] && pdfinfo "$pdf" >/dev/null 2>&1
+}
+WAIT_LIMIT=60 poll_until "no PDF arrived in $pdf_dir" pdf_arrived
 info="$(pdfinfo "$pdf")"
 echo "$info" | grep -E '^(Title|Pages):'
 echo "$info" | grep -qE '^Pages: +2$' || fail "expected 2 pages (students with a report)"
@@ -81,9 +77,10 @@ tmux_ send-keys -t t Escape
 wait_for "Print All Class Reports"
 wait_for_row25 "Printing was given up; nothing was printed"
 tmux_ capture-pane -p -t t | grep -qF "not accepting jobs" && fail "the reason stayed after Escape"
-# The run given up is not sent when the queue takes jobs again.
+# The run given up is not sent when the queue takes jobs again: with the
+# program settled at the menu, it sends nothing more.
 cupsaccept "$refusing" || fail "cupsaccept"
-sleep 0.5
+settle
 [ "$(jobs_of)" = 0 ] || fail "a job was sent for the run given up"
 cupsreject "$refusing" || fail "cupsreject"
 tmux_ send-keys -t t "2"
@@ -97,6 +94,5 @@ wait_for " as job "
 tmux_ capture-pane -p -t t | sed -n 25p | grep -qE "^Sent 2 pages to $refusing as job [0-9]+ *$" ||
   fail "row 25 after the retry: $(tmux_ capture-pane -p -t t | sed -n 25p)"
 leave_from_report_menu
-sleep 0.5
 [ "$(jobs_of)" = 1 ] || fail "expected one job after the retry, found $(jobs_of)"
 echo "cups test passed"

@@ -72,7 +72,9 @@ tmux_ send-keys -t t "3" Space
 wait_for "Please check printer/paper. Hit any key to continue"
 cat "$work/printer" > "$work/printed" &
 reader=$!
-sleep 0.3
+# A reader waiting in its open of the FIFO is one the program can open it for.
+reading_fifo() { [ "$(cat "/proc/$reader/wchan" 2>/dev/null)" = wait_for_partner ]; }
+poll_until "the reader never opened the FIFO" reading_fifo
 tmux_ send-keys -t t Space
 wait_for "Print Class Summary Report"
 wait "$reader"

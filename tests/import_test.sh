@@ -46,7 +46,7 @@ printf '"Math 7","GRADES","","",100,0,0\r\n3\r\n"Zo\211 M\201ller"\r\n"Al Wu"\r\
 tmux_ send-keys -t t 1
 wait_for "Class 1 already holds this list. Import it again? (Y/N)"
 tmux_ send-keys -t t n
-sleep 0.2
+settle
 [ "$(head -c 12 "$data/class2")" = '"UNASSIGNED"' ] || fail "N imported the list again"
 tmux_ send-keys -t t Escape
 wait_for "2. Edit an Existing Class"

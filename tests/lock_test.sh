@@ -24,7 +24,7 @@ refusal="merivane is already running on $(cd "$data" && pwd -P) (process $first)
 
 # A second start, in a terminal of its own: refused before the screen.
 tmux_ new-window -t t "cd '$data' && env LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$binary' 2>&1; echo \"exit=\$?\" > '$work/second'; exec sleep 60"
-for _ in $(seq 50); do [ -f "$work/second" ] && break; sleep 0.1; done
+poll_until "the second start did not end" test -f "$work/second"
 [ "$(cat "$work/second" 2>/dev/null)" = "exit=1" ] || fail "the second start was not refused with status 1"
 [ "$(tmux_ capture-pane -p -J -t t:1 | sed '/^$/d')" = "$refusal" ] ||
   fail "the second start said: $(tmux_ capture-pane -p -t t:1)"

@@ -120,16 +120,16 @@ mkdir "$work/elsewhere"
 print_class "Added 2 pages to $work/elsewhere/p.txt" --printer "$work/elsewhere/p.txt"
 cmp -s "$work/elsewhere/p.txt" "$work/data/printout.txt" || fail "the file elsewhere differs"
 
-print_class "Printed 2 pages to Math 7 Jan 5,1994 reports.pdf" --printer "pdf:$work/pdfs/reports"
-check_pdf "$work/pdfs/reports/Math 7 Jan 5,1994 reports.pdf" "595.276 x 841.89 pts \(A4\)"
-before="$(cksum < "$work/pdfs/reports/Math 7 Jan 5,1994 reports.pdf")"
+print_class "Printed 2 pages to ~/r/Math 7 Jan 5,1994 reports.pdf" --printer "pdf:$work/home/r"
+check_pdf "$work/home/r/Math 7 Jan 5,1994 reports.pdf" "595.276 x 841.89 pts \(A4\)"
+before="$(cksum < "$work/home/r/Math 7 Jan 5,1994 reports.pdf")"
 
 # The same run again, on Letter: a new file beside the first.
-print_class "Printed 2 pages to Math 7 Jan 5,1994 reports (2).pdf" \
-  --printer "pdf:$work/pdfs/reports" --paper letter
-check_pdf "$work/pdfs/reports/Math 7 Jan 5,1994 reports (2).pdf" "612 x 792 pts \(letter\)"
-[ "$(cksum < "$work/pdfs/reports/Math 7 Jan 5,1994 reports.pdf")" = "$before" ] || fail "the first file was changed"
-[ "$(ls -A "$work/pdfs/reports" | wc -l)" = 2 ] || fail "other files in the directory: $(ls -A "$work/pdfs/reports")"
+print_class "Printed 2 pages to ~/r/Math 7 Jan 5,1994 reports (2).pdf" \
+  --printer "pdf:$work/home/r" --paper letter
+check_pdf "$work/home/r/Math 7 Jan 5,1994 reports (2).pdf" "612 x 792 pts \(letter\)"
+[ "$(cksum < "$work/home/r/Math 7 Jan 5,1994 reports.pdf")" = "$before" ] || fail "the first file was changed"
+[ "$(ls -A "$work/home/r" | wc -l)" = 2 ] || fail "other files in the directory: $(ls -A "$work/home/r")"
 
 # A directory that cannot be made (its parent is a file, which stops root
 # too): the printer message, another attempt after a key, and Escape gives
@@ -141,7 +141,6 @@ to_class_run
 tmux_ send-keys -t t " "
 wait_for "$printer_message"
 tmux_ send-keys -t t "k"
-sleep 0.3
 wait_for "$printer_message"
 tmux_ send-keys -t t Escape
 wait_for "Print All Class Reports"
@@ -165,13 +164,13 @@ pdf_pages "$work/blocker/reports/Math 7 Jan 5,1994 reports.pdf" | diff "$work/ex
 # One file per student, each holding that student's page as printed, and
 # named with the student in UTF-8. A file that a killed run left aside is
 # removed at the start; one that another running copy holds is not.
-each="$work/each"
+each="$work/home/each"
 mkdir "$each"
 echo "half" > "$each/.Math 7 Jan 5,1994 reports.merivane-k1lL3d"
 echo "being written" > "$each/.Math 7 Jan 5,1994 summary.merivane-He1d00"
 exec 9<"$each/.Math 7 Jan 5,1994 summary.merivane-He1d00"
 flock 9 || fail "flock"
-print_class "Printed 2 pages to 2 files in $each" --printer "pdf:$each" --pdf-per-student
+print_class "Printed 2 pages to 2 files in ~/each" --printer "pdf:$each" --pdf-per-student
 exec 9<&-
 expected_files=".Math 7 Jan 5,1994 summary.merivane-He1d00
 Math 7 Jan 5,1994 Cy Dunn.pdf
@@ -187,7 +186,7 @@ pdfinfo "$each/Math 7 Jan 5,1994 Cy Dunn.pdf" | grep -qE '^Title: +Math 7 Jan 5,
   fail "the title of Cy Dunn's file"
 
 # A single student's page is named with the student, per-student or not.
-start "$work/data" --printer "pdf:$work/single"
+start "$work/data" --printer "pdf:$work/home/s"
 to_class_run
 tmux_ send-keys -t t Escape
 wait_for "Print All Class Reports"
@@ -195,10 +194,10 @@ tmux_ send-keys -t t "1"
 wait_for "Select a student #"
 tmux_ send-keys -t t "1" Enter
 wait_for "Print another (Y/N) ?"
-wait_for_row25 "Printed 1 page to Math 7 Jan 5,1994 Renée Lee.pdf"
+wait_for_row25 "Printed 1 page to ~/s/Math 7 Jan 5,1994 Renée Lee.pdf"
 tmux_ send-keys -t t "n"
 leave_from_report_menu
-[ "$(ls -A "$work/single")" = "Math 7 Jan 5,1994 Renée Lee.pdf" ] || fail "single page: $(ls -A "$work/single")"
+[ "$(ls -A "$work/home/s")" = "Math 7 Jan 5,1994 Renée Lee.pdf" ] || fail "single page: $(ls -A "$work/home/s")"
 
 # The option is for PDF files only.
 message="$("$binary" --printer "$work/x.txt" --pdf-per-student 2>&1 </dev/null)"

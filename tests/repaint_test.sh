@@ -11,12 +11,6 @@ source "$(dirname "$0")/tmux_session.sh"
 mkdir "$work/data"
 (cd "$work/data" && "$binary" --init) >/dev/null 2>&1 || fail "--init failed"
 
-# Waits for TEXT, then for the rest of the update to land.
-settled_on() {
-  wait_for "$1"
-  sleep 0.3
-}
-
 # The screen with its colours. A foreground colour that only blanks carry
 # cannot be seen (the terminal's own erasing leaves it either way), so it
 # is left out.
@@ -30,9 +24,9 @@ same_after_full_repaint() {
   local partial full
   partial="$(seen)"
   tmux_ resize-window -t t -x 70 -y 20
-  wait_for "Please make this window larger."
+  wait_for "Please make this window 5 rows taller and 10 columns wider."
   tmux_ resize-window -t t -x 80 -y 25
-  settled_on "$1"
+  wait_for "$1"
   full="$(seen)"
   [ "$partial" = "$full" ] || {
     diff <(echo "$partial") <(echo "$full") | cat -v
@@ -42,24 +36,24 @@ same_after_full_repaint() {
 
 start "$work/data"
 type_date Mar 05 1994
-settled_on "Main Menu"
+wait_for "Main Menu"
 # The set-up menu over the main menu, a name typed, rubbed out in part and
 # typed again, then back: each step changes only some cells.
 tmux_ send-keys -t t "1"
-settled_on "Initial Set Up Procedure"
+wait_for "Initial Set Up Procedure"
 tmux_ send-keys -t t "1"
-sleep 0.3
+settle
 tmux_ send-keys -t t "Ms Tamsin Okafor" BSpace BSpace BSpace "fur"
-settled_on "Tamsin Okafur"
+wait_for "Tamsin Okafur"
 same_after_full_repaint "Tamsin Okafur" "in a field after typing and Backspace"
 tmux_ send-keys -t t Enter
-sleep 0.3
+settle
 tmux_ send-keys -t t Escape
-settled_on "Main Menu"
+wait_for "Main Menu"
 tmux_ send-keys -t t "2"
-settled_on "Create/Edit Class Information"
+wait_for "Create/Edit Class Information"
 tmux_ send-keys -t t Escape
-settled_on "Main Menu"
+wait_for "Main Menu"
 same_after_full_repaint "Main Menu" "the main menu after two sub-menus"
 tmux_ send-keys -t t "9"
 wait_for_exit

@@ -17,10 +17,6 @@ namespace {
 
 using pty::milliseconds;
 
-// Long enough that one screen update never looks like two, even in a
-// sanitizer build on a busy machine.
-constexpr milliseconds QUIET(300);
-
 struct Figures {
   std::string title, echo, backspace, mainMenu, backToMainMenu;
 };
@@ -44,25 +40,21 @@ class TerminalBytes : public testing::TestWithParam<const char*> {
   }
 
   // Types a date on the title screen, measuring along the way, and ends
-  // the program from the main menu.
+  // the program from the main menu. Each figure is what the program wrote
+  // from a key until it waited for the next one.
   Figures measure() {
     Figures figures;
     pty::PseudoTerminal program(command({}));
-    figures.title = program.settle(QUIET);
-    program.send("M");
-    figures.echo = program.settle(QUIET);
-    program.send("a");
-    program.settle(QUIET);
-    program.send("\x7f");
-    figures.backspace = program.settle(QUIET);
-    program.send("ar\r05\r1994");
-    program.settle(QUIET);
-    program.send("\r");
-    figures.mainMenu = program.settle(QUIET);
-    program.send("1");
-    program.settle(QUIET);
-    program.send("\x1b");
-    figures.backToMainMenu = program.settle(QUIET);
+    EXPECT_TRUE(program.waitUntilSettled(&figures.title));
+    // The first key replaces the month the field starts with; the next one
+    // is a plain echo.
+    EXPECT_TRUE(program.typeAndSettle("M"));
+    EXPECT_TRUE(program.typeAndSettle("a", &figures.echo));
+    EXPECT_TRUE(program.typeAndSettle("\x7f", &figures.backspace));
+    EXPECT_TRUE(program.typeAndSettle("ar\r05\r1994"));
+    EXPECT_TRUE(program.typeAndSettle("\r", &figures.mainMenu));
+    EXPECT_TRUE(program.typeAndSettle("1"));
+    EXPECT_TRUE(program.typeAndSettle("\x1b", &figures.backToMainMenu));
     program.send("9");
     EXPECT_EQ(program.waitExit(milliseconds(10000)), 0);
     return figures;
@@ -84,7 +76,7 @@ size_t minimalMainMenu() {
 TEST_P(TerminalBytes, CommonUpdatesSendLittleMoreThanTheirCells) {
   Figures figures = measure();
   ASSERT_NE(figures.title.find("Todays Date"), std::string::npos);
-  ASSERT_NE(figures.echo.find('M'), std::string::npos);
+  ASSERT_NE(figures.echo.find('a'), std::string::npos);
   ASSERT_NE(figures.mainMenu.find("Main Menu"), std::string::npos);
   size_t minimal = minimalMainMenu();
   RecordProperty("echo", static_cast<int>(figures.echo.size()));

@@ -48,12 +48,37 @@ wait_for "You are missing a necessary file. Please check disk and manual"
 start "$work/data"
 wait_for "Please enter Todays Date"
 tmux_ resize-window -t t -x 70 -y 20
-wait_for "Please make this window larger."
+wait_for "Please make this window 5 rows taller and 10 columns wider."
 tmux_ send-keys -t t "Jan" Enter
-sleep 0.3
+settle
 tmux_ resize-window -t t -x 80 -y 25
 wait_for "Please enter Todays Date"
-tmux_ capture-pane -p -t t | grep -qF "Month Abbrev [   ]" || fail "keys typed while too small were taken"
+tmux_ capture-pane -p -t t | grep -qF "Month Abbrev [$(LC_ALL=C date +%b)]" ||
+  fail "keys typed while too small were taken"
+tmux_ send-keys -t t Escape
+wait_for_exit
+
+# The date fields start with today's date, which Enter keeps.
+start "$work/data"
+wait_for "Please enter Todays Date"
+tmux_ send-keys -t t Enter Enter Enter
+wait_for "Main Menu"
+today="$(LC_ALL=C date +'%b %-d,%Y')"
+tmux_ capture-pane -p -t t | sed -n 1p | grep -qF "$today" || fail "row 1 does not show today, $today"
+tmux_ send-keys -t t 9
+wait_for_exit
+
+# A desktop terminal's usual 80x24 is one row short, and the notice says
+# so. Inside tmux no window operation is sent: the pane is not a window.
+start "$work/data"
+wait_for "Please enter Todays Date"
+tmux_ pipe-pane -O -t t "cat > '$work/sent'"
+tmux_ resize-window -t t -x 80 -y 24
+wait_for "Please make this window 1 row taller."
+tmux_ resize-window -t t -x 80 -y 25
+wait_for "Please enter Todays Date"
+tmux_ pipe-pane -t t
+! grep -qF $'\e[8;25;80t' "$work/sent" || fail "a window operation was sent inside tmux"
 tmux_ send-keys -t t Escape
 wait_for_exit
 
@@ -86,10 +111,8 @@ done
 # Alt-a, accented names and a letter code page 437 lacks. Beeps reach the
 # terminal as BEL bytes; the pane's output is copied to a file to count them.
 bells() { tr -cd '\007' < "$work/output" | wc -c; }
-wait_for_bells() {
-  for _ in $(seq 100); do [ "$(bells)" -ge "$1" ] && return 0; sleep 0.1; done
-  fail "TERM=$term: expected $1 beeps, heard $(bells)"
-}
+heard() { [ "$(bells)" -ge "$1" ]; }
+wait_for_bells() { poll_until "TERM=$term: expected $1 beeps, heard $(bells)" heard "$1"; }
 for term in tmux-256color screen-256color xterm-256color linux; do
   rm -rf "$work/keys" && mkdir "$work/keys"
   (cd "$work/keys" && "$binary" --init) >/dev/null 2>&1 || fail "--init failed"
@@ -156,7 +179,9 @@ for term in tmux-256color screen-256color xterm-256color linux; do
   tmux_ send-keys -t t 9
   wait_for_exit
   [ "$(cat "$work/status")" = "exit=0" ] || fail "TERM=$term: did not exit 0"
-  sleep 0.2
+  # The mark that settling left behind the program's last output has been
+  # copied too.
+  poll_until "TERM=$term: the copy of the output never caught up" grep -qF "$mark" "$work/output"
   [ "$(bells)" = 2 ] || fail "TERM=$term: $(bells) beeps, not 2"
 done
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "storage/letter_case.h"
 #include "storage/trimmed.h"
 
 namespace mrv {
@@ -20,7 +21,13 @@ struct BadLine {
 
 // A printer is named as on the command line; a "pdf:" folder and a file may
 // begin with "~".
-PrintDestination printerValue(const std::string& value, const std::string& home) {
+PrintDestination printerValue(const std::string& written, const std::string& home) {
+  // "pdf: ~/Reports" means the folder, not one whose name begins with a
+  // blank; a queue's name has no blanks either.
+  std::string value = written;
+  for (const char* prefix : {"pdf:", "lp:"})
+    if (value.starts_with(prefix))
+      value = prefix + trimmed(value.substr(std::string(prefix).size()), BLANKS);
   DestinationParse parsed = parseDestination(value);
   if (!parsed.destination) throw BadLine{"printer " + parsed.problem};
   PrintDestination destination = *parsed.destination;
@@ -29,8 +36,10 @@ PrintDestination printerValue(const std::string& value, const std::string& home)
   return destination;
 }
 
-void take(ConfigFile& config, const std::string& key, const std::string& value, int line,
+// Keys are matched whatever their letter case: "Printer = lp" is meant.
+void take(ConfigFile& config, const std::string& writtenKey, const std::string& value, int line,
           const std::string& home) {
+  const std::string key = lowerCase(writtenKey);
   if (key == "printer") {
     config.printer = printerValue(value, home);
   } else if (key == "paper") {
@@ -49,7 +58,7 @@ void take(ConfigFile& config, const std::string& key, const std::string& value, 
     config.pdfPerStudent = value == "yes";
     config.pdfPerStudentLine = line;
   } else {
-    throw BadLine{"unknown key \"" + key + "\""};
+    throw BadLine{"unknown key \"" + writtenKey + "\""};
   }
 }
 
@@ -76,7 +85,9 @@ ConfigReading parseConfigFile(const std::string& text, ConfigKeys keys, const st
       const size_t equals = line.find('=');
       if (equals == std::string::npos) throw BadLine{"not a line of the form key = value"};
       const std::string key = trimmed(line.substr(0, equals), BLANKS);
-      if (keys == ConfigKeys::ForCommands && key != "data" && key != "blank-grades") continue;
+      if (keys == ConfigKeys::ForCommands && lowerCase(key) != "data" &&
+          lowerCase(key) != "blank-grades")
+        continue;
       take(reading.config, key, trimmed(line.substr(equals + 1), BLANKS), lineNumber, home);
     } catch (const BadLine& bad) {
       reading.fault = "line " + std::to_string(lineNumber) + ": " + bad.what;

@@ -50,6 +50,10 @@ TEST(ConfigFile, ValuesAsTheyAreMeant) {
       {"data = ~", std::nullopt, "/home/pat"},
       {"data = school reports", std::nullopt, "school reports"},
       {"data = a=b", std::nullopt, "a=b"},  // the first "=" ends the key
+      {"printer = pdf: ~/Reports", "pdf:/home/pat/Reports", std::nullopt},  // blank after pdf:
+      {"printer = lp:  Office ", "lp:Office", std::nullopt},
+      {"Printer = lp", "lp", std::nullopt},  // keys in any letter case
+      {"DATA = ~/school", std::nullopt, "/home/pat/school"},
   };
   for (const Case& c : cases) {
     const ConfigReading reading = parseConfigFile(c.line + "\n", ConfigKeys::All, HOME);
@@ -73,6 +77,9 @@ TEST(ConfigFile, AWrongLineIsNamedWithWhatIsWrong) {
       {"printer =\n", "line 1: printer needs a destination"},
       {"printer = lp:\n", "line 1: printer lp: needs a queue name (or lp for the default queue)"},
       {"printer = pdf:\n", "line 1: printer pdf: needs a directory"},
+      {"printer = pdf:   \n", "line 1: printer pdf: needs a directory"},
+      {"printer = lp: \n", "line 1: printer lp: needs a queue name (or lp for the default queue)"},
+      {"Colour = blue\n", "line 1: unknown key \"Colour\""},  // named as written
       {"data =   \n", "line 1: data needs a folder"},
       {"= x\n", "line 1: unknown key \"\""},
       // The first fault is the one told.

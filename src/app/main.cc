@@ -24,6 +24,7 @@
 #include "shell/first_start_question.h"
 #include "shell/program_stop.h"
 #include "shell/run_program.h"
+#include "shell/title_screen.h"
 #include "storage/data_files.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
@@ -113,7 +114,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::Printer printer(*port, trap);
     const char* home = std::getenv("HOME");
     mrv::FolderShelf shelf(place.dataFolder, home != nullptr ? home : "");
-    mrv::Program program{console, files, printer, shelf, {}, {}};
+    mrv::Program program{console, files, printer, shelf, {}, {}, mrv::clockToday};
     program.state.startNotice = startNotice;
     program.state.blankGrades = line.blankGrades;
     try {
@@ -177,15 +178,21 @@ int main(int argc, char** argv) {
     case mrv::CommandLine::Action::Command: {
       const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::ForCommands, std::cerr);
       if (place.status != 0) return place.status;
-      return mrv::runCommand(line.command, place.dataFolder, line.blankGrades, std::cout,
-                             std::cerr);
+      return mrv::runCommand(line.command, {place.dataFolder, mrv::emptyFolderRefusal(place)},
+                             line.blankGrades, std::cout, std::cerr);
     }
     case mrv::CommandLine::Action::Version:
       std::cout << VERSION << "\n";
       return 0;
     case mrv::CommandLine::Action::Init: {
       mrv::DataFolderWriter writer;
-      return makeInstallationIn(mrv::installationPlace(line), writer, std::cerr);
+      const mrv::StartPlaces place = mrv::installationPlace(line);
+      const int status = makeInstallationIn(place, writer, std::cerr);
+      if (status == 0)
+        std::cerr << "merivane: it is in " << place.shownFolder
+                  << ", and merivane started in that folder (or with --data "
+                  << mrv::shellWord(place.shownFolder) << ") uses it\n";
+      return status;
     }
     case mrv::CommandLine::Action::Run:
       break;

@@ -9,6 +9,7 @@
 #include "report_printing/print_class_screen.h"
 #include "report_printing/print_menu_screen.h"
 #include "report_printing/print_report_set_screen.h"
+#include "report_printing/print_run.h"
 #include "report_printing/print_summary_screen.h"
 #include "report_printing/print_whole_class_screen.h"
 #include "report_printing/student_choice_screen.h"

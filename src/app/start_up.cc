@@ -22,7 +22,17 @@ std::string wholePath(const std::string& folder) {
   return text;
 }
 
-StartPlaces placeOf(const std::string& folder) { return {folder, wholePath(folder), 0}; }
+StartPlaces placeOf(const std::string& folder) { return {folder, wholePath(folder), 0, ""}; }
+
+// The rule that chose the data folder, in the order it is applied.
+std::string whyChosen(const CommandLine& line, bool currentHoldsData, const ConfigFile& config,
+                      const std::string& configPath) {
+  if (line.dataFolder) return "the folder that --data names";
+  if (currentHoldsData) return "the current folder, which holds data files";
+  if (config.data) return "the folder that \"data =\" of " + configPath + " names";
+  return "the default data folder: --data names none, nor does \"data =\" of " + configPath +
+         ", and the current folder holds no data file";
+}
 
 }  // namespace
 
@@ -32,7 +42,7 @@ StartPlaces prepareStart(CommandLine& line, ConfigKeys keys, std::ostream& err) 
   ConfigReading reading = readConfigFile(configPath, keys, places.home);
   if (!reading.fault.empty()) {
     err << configFaultMessage(configPath, reading.fault) << "\n";
-    return {"", "", 2};
+    return {"", "", 2, ""};
   }
   const bool printerChosen = line.printerGiven || reading.config.printer;
   if (reading.config.blankGrades) line.blankGrades = *reading.config.blankGrades;
@@ -42,19 +52,26 @@ StartPlaces prepareStart(CommandLine& line, ConfigKeys keys, std::ostream& err) 
       case Merge::Done: break;
       case Merge::WrongCommandLine:
         err << "merivane: " << fault << "\n" << USAGE << "\n" << commandsUsage() << "\n";
-        return {"", "", 2};
+        return {"", "", 2, ""};
       case Merge::WrongConfigFile:
         err << configFaultMessage(configPath, fault) << "\n";
-        return {"", "", 2};
+        return {"", "", 2, ""};
     }
   }
   DirectoryDisk current(".");
   const bool currentHoldsData = missingDataFiles(current).size() < dataFileNames().size();
   StartPlaces start = placeOf(
       chooseDataFolder(line.dataFolder, currentHoldsData, reading.config.data, places));
+  start.whyChosen = whyChosen(line, currentHoldsData, reading.config, configPath);
   if (!printerChosen && start.dataFolder != ".")
     line.printer = {.kind = PrintDestination::Kind::File, .place = start.dataFolder + "/printout.txt"};
   return start;
+}
+
+std::string emptyFolderRefusal(const StartPlaces& place) {
+  return "there are no data files in " + place.shownFolder + " (" + place.whyChosen +
+         "); merivane init --data " + shellWord(place.shownFolder) +
+         " makes a new installation there, or --data DIR names the folder that holds them";
 }
 
 StartPlaces installationPlace(const CommandLine& line) {

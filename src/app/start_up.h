@@ -14,7 +14,13 @@ struct StartPlaces {
   std::string dataFolder;  // as the disk is given it; "." for the current folder
   std::string shownFolder;  // the same, whole, for messages
   int status = 0;  // 2 when the config file or the command line is wrong (told on `err`)
+  // Why this folder, in words: "the folder --data names", ...
+  std::string whyChosen;
 };
+
+// What a command says when the folder holds no data file: the folder, why
+// it was looked in, and the two ways on.
+std::string emptyFolderRefusal(const StartPlaces& place);
 
 // Reads the config file (every key for the screens, "data =" alone for the
 // commands), fills in `line` from it and chooses the data folder. Without

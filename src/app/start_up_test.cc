@@ -44,10 +44,33 @@ TEST(CommandStart, FindsTheDataFolderByTheSameRule) {
     EXPECT_EQ(run.err, c.err) << c.why;
     empty.putInHome(".config/merivane/merivane.conf", "");
   }
-  // Without any of them: the data home, which holds nothing yet.
-  ProgramRun run = empty.run({"check"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("mrv3.dat: missing"), std::string::npos) << run.out;
+  // Without any of them: the data home, which holds nothing yet, and one
+  // line says so, naming the folder, the rule and the ways on.
+  const std::string home = empty.path() + "/home";
+  const std::string refusal =
+      "merivane: there are no data files in " + home + "/.local/share/merivane (the default "
+      "data folder: --data names none, nor does \"data =\" of " + home +
+      "/.config/merivane/merivane.conf, and the current folder holds no data file); merivane "
+      "init --data " + home + "/.local/share/merivane makes a new installation there, or "
+      "--data DIR names the folder that holds them\n";
+  for (const char* command : {"check", "export", "sort", "import"}) {
+    ProgramRun run = empty.run({command});
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_EQ(run.out, "") << command;
+    EXPECT_EQ(run.err, refusal) << command;
+  }
+  ProgramRun given = empty.run({"export", "--data", home});
+  EXPECT_TRUE(given.err.starts_with("merivane: there are no data files in " + home +
+                                    " (the folder that --data names); merivane init --data "))
+      << given.err;
+  // init says where it made the installation, and how it is found again.
+  ProgramRun made = empty.run({"init", "--data", home + "/school"});
+  EXPECT_EQ(made.status, 0);
+  EXPECT_EQ(made.err, "merivane: new installation made: 46 data files\nmerivane: it is in " +
+                          home + "/school, and merivane started in that folder (or with --data " +
+                          home + "/school) uses it\n");
+  // Archives and restore have nothing to say of an empty folder but that.
+  EXPECT_EQ(empty.run({"archives"}).err, "merivane: there are no archives yet\n");
   EXPECT_EQ(empty.snapshot().size(), 0u);  // the current folder was not touched
 }
 

@@ -48,6 +48,15 @@ bool enterStudents(Console& console, ClassRecord& record) {
   return true;
 }
 
+// Said once the class is saved: what was made, and where its one category,
+// given unasked, can be changed.
+std::string classMadeNotice(ClassSlot slot, const ClassRecord& record) {
+  const int students = record.studentCount;
+  return "Class " + std::to_string(slot.number()) + " \"" + record.className + "\" made with " +
+         std::to_string(students) + (students == 1 ? " student" : " students") +
+         "; categories: Edit, item 6";
+}
+
 }  // namespace
 
 // Nothing reaches the class file until the last student is entered, so the
@@ -61,6 +70,7 @@ ScreenId ClassCreateScreen(Program& program) {
   if (!enterClassName(console, slot.number(), record)) return ScreenId::ClassMenu;
   if (!enterStudents(console, record)) return ScreenId::ClassMenu;
   writeNewClassFile(program.files, slot, record);
+  console.showNoticeUntilKey(classMadeNotice(slot, record));
   return ScreenId::ClassMenu;
 }
 

@@ -93,6 +93,10 @@ TEST(ClassCreate, AnEmptyEntryEndsTheStudentsAndSavesTheClass) {
                                         "\"Smith, John\"", "\"Ann Lee\""}));
   EXPECT_EQ(rig.text(7, 20, 11), "Create/Edit");
   EXPECT_EQ(rig.file("class4"), FREE);
+  // The class menu says what was made, and where its one category changes.
+  const std::string made =
+      "Class 2 \"History 8, room 2\" made with 2 students; categories: Edit, item 6";
+  EXPECT_EQ(rig.row(25), made + std::string(80 - made.size(), ' '));
 }
 
 TEST(ClassCreate, AClassMayHaveNoStudents) {
@@ -100,6 +104,7 @@ TEST(ClassCreate, AClassMayHaveNoStudents) {
   rig.type("1Art\r\r");
   rig.run(ScreenId::ClassMenu);
   EXPECT_EQ(rig.file("class1"), fileOf({"\"Art\",\"GRADES\",\"\",\"\",100,0,0", "0"}));
+  EXPECT_TRUE(rig.row(25).starts_with("Class 1 \"Art\" made with 0 students;")) << rig.row(25);
 }
 
 TEST(ClassCreate, TheThirtySixthNameCompletesTheClass) {

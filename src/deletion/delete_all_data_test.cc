@@ -182,7 +182,7 @@ TEST(DeleteAllData, CopiesEveryPlainDataFileBeforeTheFirstIsErased) {
   rig.run(ScreenId::DeleteAllData);
 
   const std::string archive = onlyArchive(rig.disk);
-  EXPECT_TRUE(hasShape(archive, "archive/####-##-## ##.##.##")) << archive;
+  EXPECT_TRUE(hasShape(archive, "archive/####-##-##_##.##.##")) << archive;
   for (const std::string& name : dataFileNames()) {
     const bool left_out = name == "class5.R8" || name == "class4.R2";
     EXPECT_EQ(rig.disk.exists(archive + "/" + name), !left_out) << name;

@@ -49,13 +49,14 @@ TEST(Restore, PutsAnArchiveBackByteForByteAfterArchivingTheCurrentFiles) {
   const auto freshFiles = dataFilesOf(data.snapshot());
   data.put("mrv3.erasing", "an erasing cut short\r\n");
 
-  ProgramRun run = data.run({"restore", "2020-09-01 08.00.00"});
+  // An older name, with its blank, typed as two words.
+  ProgramRun run = data.run({"restore", "2020-09-01", "08.00.00"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string said = "restored 46 data files from 2020-09-01 08.00.00; the files they "
                           "replaced are in ";
   ASSERT_EQ(run.out.substr(0, said.size()), said) << run.out;
   const std::string made = run.out.substr(said.size(), run.out.size() - said.size() - 1);
-  ASSERT_TRUE(hasShape(made, "archive/####-##-## ##.##.##") && run.out.back() == '\n') << run.out;
+  ASSERT_TRUE(hasShape(made, "archive/####-##-##_##.##.##") && run.out.back() == '\n') << run.out;
   auto restored = dataFilesOf(data.snapshot());
   std::map<std::string, std::string> expected = freshFiles;
   for (const auto& [name, bytes] : aSchoolYear()) expected[name] = bytes;
@@ -68,6 +69,11 @@ TEST(Restore, PutsAnArchiveBackByteForByteAfterArchivingTheCurrentFiles) {
   EXPECT_EQ(list.status, 0);
   EXPECT_EQ(list.out, made.substr(8) + ": 0 report sets; no classes\n" +
                           "2020-09-01 08.00.00: 3 report sets; classes \"Math 7\", \"Art\"\n");
+  // Without a name: the same list, and how to put one back.
+  ProgramRun choose = data.run({"restore"});
+  EXPECT_EQ(choose.status, 0);
+  EXPECT_EQ(choose.out, list.out + "to put one back: merivane restore NAME, for example "
+                                   "merivane restore " + made.substr(8) + "\n");
 
   // Back again, by the archive's folder: the files are what they were.
   ProgramRun back = data.run({"restore", made});
@@ -157,7 +163,7 @@ TEST(Restore, ACommandThatWritesFinishesARestoreCutShortAndClearsDebris) {
 
 TEST(Restore, UsageAndUnknownArchives) {
   DataDirectory data(MERIVANE_BINARY);
-  EXPECT_EQ(data.run({"restore"}).status, 2);
+  EXPECT_EQ(data.run({"restore", "a", "b", "c"}).status, 2);
   ProgramRun unknown = data.run({"restore", "2001-01-01 00.00.00"});
   EXPECT_EQ(unknown.status, 1);
   EXPECT_EQ(unknown.err, "merivane: there is no archive 2001-01-01 00.00.00\n");
@@ -165,6 +171,9 @@ TEST(Restore, UsageAndUnknownArchives) {
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err, "merivane: there are no archives yet\n");
+  ProgramRun nothingToChoose = data.run({"restore"});
+  EXPECT_EQ(nothingToChoose.status, 0);
+  EXPECT_EQ(nothingToChoose.err, "merivane: there are no archives yet\n");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "exchange/class_sort.h"
 
 #include "classes/import/class_import.h"
-#include "records/class_files.h"
 #include "exchange/command_errors.h"
 #include "records/class_files.h"
 #include "records/report_files.h"

@@ -70,7 +70,9 @@ std::optional<std::string> commandHelp(const std::string& command) {
   if (entry == nullptr) return std::nullopt;
   const bool onData = entry->data != DataFolderUse::None;
   return std::string("Usage: merivane ") + entry->usage + (onData ? " [--data DIR]" : "") +
-         "\n\n" + entry->rules + (entry->data == DataFolderUse::Found ? DATA_RULE : "") +
+         "\n\n" + entry->rules + (entry->data == DataFolderUse::Found || entry->data == DataFolderUse::FoundOrEmpty
+                                ? DATA_RULE
+                                : "") +
          "\nExample:\n  " + entry->example + "\n";
 }
 

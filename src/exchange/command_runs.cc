@@ -11,7 +11,8 @@
 #include "exchange/delete_command.h"
 #include "exchange/export_output.h"
 #include "exchange/grade_export.h"
-#include "shell/state.h"
+#include "records/records.h"
+#include "storage/data_archive.h"
 #include "storage/file_names.h"
 
 namespace mrv {
@@ -54,12 +55,16 @@ bool CommandArguments::flag(const std::string& name) {
 }
 
 std::vector<std::string> CommandArguments::words(size_t count) const {
+  return words(count, count);
+}
+
+std::vector<std::string> CommandArguments::words(size_t fewest, size_t most) const {
   for (const std::string& w : words_)
     if (w.starts_with("-") && w != "-") throw UsageError{"unknown option " + w};
   std::vector<std::string> all = words_;
   all.insert(all.end(), plainWords_.begin(), plainWords_.end());
-  if (all.size() > count) throw UsageError{"too many arguments"};
-  if (all.size() < count) throw UsageError{"an argument is missing"};
+  if (all.size() > most) throw UsageError{"too many arguments"};
+  if (all.size() < fewest) throw UsageError{"an argument is missing"};
   return all;
 }
 
@@ -162,8 +167,24 @@ int runArchives(CommandRun& command) {
   return 0;
 }
 
+// Without a name, the archives to choose from. A name of two words is an
+// archive named with a blank, as archives were named before, typed without
+// quotes: "2027-01-03 19.35.29".
 int runRestore(CommandRun& command) {
-  restoreArchive(command.dataFolder, command.arguments.words(1)[0], command.out);
+  const std::vector<std::string> words = command.arguments.words(0, 2);
+  if (words.empty()) {
+    if (listArchives(command.dataFolder, command.out) == 0) {
+      command.err << "merivane: there are no archives yet\n";
+      return 0;
+    }
+    const std::vector<std::string> names = archiveNames(command.disk);
+    // Old names hold a blank, which the command takes as two words.
+    command.out << "to put one back: merivane restore NAME, for example merivane restore "
+                << names.front() << "\n";
+    return 0;
+  }
+  const std::string name = words.size() == 2 ? words[0] + " " + words[1] : words[0];
+  restoreArchive(command.dataFolder, name, command.out);
   return 0;
 }
 

@@ -27,6 +27,8 @@ class CommandArguments {
   bool flag(const std::string& name);
   // What is left once the options are taken: exactly `count` plain words.
   std::vector<std::string> words(size_t count) const;
+  // The same, from `fewest` to `most` of them.
+  std::vector<std::string> words(size_t fewest, size_t most) const;
 
  private:
   std::vector<std::string> words_;

@@ -73,16 +73,19 @@ const CommandEntry COMMANDS[] = {
      "Lists the archives of the data files in archive/, newest first, with\n"
      "the number of report sets and the class names of each. One is made\n"
      "before \"Delete all\" erases anything, and one before a restore.\n",
-     "merivane archives", DataFolderUse::Found, false, runArchives},
-    {"restore", "restore DIR",
+     "merivane archives", DataFolderUse::FoundOrEmpty, false, runArchives},
+    {"restore", "restore [DIR]",
      "put an archive's files back (DIR is its folder or its\n"
-     "name); the current files are archived first\n",
+     "name); the current files are archived first; without\n"
+     "DIR, list the archives\n",
      "Puts an archive's files back. Every file of the archive is read first;\n"
      "when one is missing or damaged nothing changes. Otherwise the current\n"
-     "files are archived first, then replaced.\n"
+     "files are archived first, then replaced. Without DIR, lists the archives\n"
+     "and how to put one back.\n"
      "  DIR              the archive's folder, or its name as merivane archives\n"
-     "                   lists it\n",
-     "merivane restore \"2026-06-20 15.42.07\"", DataFolderUse::Found, true, runRestore},
+     "                   lists it (a name of two words, as older archives have,\n"
+     "                   may be typed without quotes)\n",
+     "merivane restore 2026-06-20_15.42.07", DataFolderUse::FoundOrEmpty, true, runRestore},
     {"check", "check",
      "read every data file and name each one that is damaged\n"
      "or missing\n",

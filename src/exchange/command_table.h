@@ -27,7 +27,10 @@ struct CommandRun {
 
 // How a command finds its data folder, which its usage and its help say.
 enum class DataFolderUse {
-  Found,  // the folder --data names, else the one found by the usual rule
+  // The folder --data names, else the one found by the usual rule; a
+  // folder that holds no data file is refused, naming the rule.
+  Found,
+  FoundOrEmpty,  // the same, and an empty folder is no fault
   Made,   // a folder that it makes: its rules say so themselves
   None,   // it works on no data files
 };

@@ -4,10 +4,18 @@
 #include "exchange/command_errors.h"
 #include "exchange/command_help.h"
 #include "exchange/command_runs.h"
+#include "storage/file_names.h"
 
 namespace mrv {
 
 namespace {
+
+bool holdsNoDataFile(const std::string& dataDirectory) {
+  DirectoryDisk disk(dataDirectory);
+  for (const std::string& name : dataFileNames())
+    if (disk.exists(name)) return false;
+  return true;
+}
 
 int run(const CommandEntry& entry, CommandArguments& arguments, const std::string& dataDirectory,
         BlankGrades blankGrades, std::ostream& out, std::ostream& err) {
@@ -30,7 +38,7 @@ int run(const CommandEntry& entry, CommandArguments& arguments, const std::strin
 
 }  // namespace
 
-int runCommand(const std::vector<std::string>& arguments, const std::string& dataDirectory,
+int runCommand(const std::vector<std::string>& arguments, const CommandFolder& folder,
                BlankGrades blankGrades, std::ostream& out, std::ostream& err) {
   const CommandEntry& entry = *findCommand(arguments.at(0));
   CommandArguments rest(arguments);
@@ -38,8 +46,14 @@ int runCommand(const std::vector<std::string>& arguments, const std::string& dat
     out << *commandHelp(entry.name);
     return 0;
   }
+  // One line says that the folder is not the one meant, rather than a
+  // line for each of its 46 missing files.
+  if (entry.data == DataFolderUse::Found && holdsNoDataFile(folder.dataDirectory)) {
+    err << "merivane: " << folder.emptyFolderRefusal << "\n";
+    return 1;
+  }
   try {
-    return run(entry, rest, dataDirectory, blankGrades, out, err);
+    return run(entry, rest, folder.dataDirectory, blankGrades, out, err);
   } catch (const UsageError& wrong) {
     err << "merivane: " << wrong.message << "\nusage: merivane " << entry.usage << "\n";
     return 2;

@@ -50,7 +50,7 @@ std::string checkedCopy(const DataDirectory& data, const ProgramRun& run, const 
   EXPECT_NE(at, std::string::npos) << run.out;
   if (at == std::string::npos) return "";
   const std::string copy = run.out.substr(at + said.size(), run.out.size() - at - said.size() - 1);
-  EXPECT_TRUE(hasShape(copy, "archive/####-##-## ##.##.##")) << run.out;
+  EXPECT_TRUE(hasShape(copy, "archive/####-##-##_##.##.##")) << run.out;
   for (const auto& [name, bytes] : before) EXPECT_EQ(data.contents(copy + "/" + name), bytes) << name;
   return copy;
 }

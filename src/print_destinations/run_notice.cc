@@ -1,5 +1,7 @@
 #include "print_destinations/run_notice.h"
 
+#include <cstdlib>
+
 #include "storage/cp437.h"
 
 namespace mrv {
@@ -23,13 +25,29 @@ std::string shownName(const std::string& utf8) {
   return shown;
 }
 
-// `before` and `after` around the place, whose start gives way to "..."
-// when the line would be wider than the row.
-std::string fitted(const std::string& before, const std::string& place, const std::string& after) {
-  const std::string name = shownName(place);
+// The folder as the user knows it: the home folder is "~".
+std::string folderShown(const std::string& folder, const std::string& home) {
+  if (folder == ".") return "";
+  if (home.empty() || home == "/") return folder;
+  if (folder == home) return "~";
+  if (folder.starts_with(home) && folder[home.size()] == '/') return "~" + folder.substr(home.size());
+  return folder;
+}
+
+// `before` and `after` around the place. When the line would be wider than
+// the row, the folder gives up its start to "...", so that the file's own
+// name stays whole; only a name that cannot fit by itself is cut too.
+std::string fitted(const std::string& before, const std::string& place, const std::string& after,
+                   const std::string& home) {
+  const std::string::size_type slash = place.rfind('/');
+  std::string folder =
+      slash == std::string::npos ? "" : shownName(folderShown(place.substr(0, slash), home));
+  if (!folder.empty() || slash == 0) folder += "/";
+  const std::string name = shownName(slash == std::string::npos ? place : place.substr(slash + 1));
   const size_t room = ROW_WIDTH - before.size() - after.size();
-  if (name.size() <= room) return before + name + after;
-  return before + "..." + name.substr(name.size() - (room - 3)) + after;
+  const std::string whole = folder + name;
+  if (whole.size() <= room) return before + whole + after;
+  return before + "..." + whole.substr(whole.size() - (room - 3)) + after;
 }
 
 std::string whatWentOut(const PrintedRun& run) {
@@ -47,27 +65,32 @@ std::string placeWords(const PrintedRun& run, std::string& before) {
 
 }  // namespace
 
-std::string runNotice(const PrintedRun& run) {
+std::string runNotice(const PrintedRun& run, const std::string& home) {
   if (run.givenUp) {
     if (run.kind == PrintedRun::Kind::Nothing) return "Printing was given up; nothing was printed";
     std::string before = "Printing was given up; only " + whatWentOut(run) + " went to ";
     const std::string place = placeWords(run, before);
-    return fitted(before, place, "");
+    return fitted(before, place, "", home);
   }
   switch (run.kind) {
     case PrintedRun::Kind::Nothing:
       return "";
     case PrintedRun::Kind::QueueJob:
       return fitted("Sent " + pagesText(run.pages) + " to ", run.place,
-                    " as job " + std::to_string(run.job));
+                    " as job " + std::to_string(run.job), "");
     case PrintedRun::Kind::AppendedFile:
-      return fitted("Added " + pagesText(run.pages) + " to ", run.place, "");
+      return fitted("Added " + pagesText(run.pages) + " to ", run.place, "", home);
     case PrintedRun::Kind::PdfFiles:
       break;
   }
   std::string before = "Printed " + pagesText(run.pages) + " to ";
   const std::string place = placeWords(run, before);
-  return fitted(before, place, "");
+  return fitted(before, place, "", home);
+}
+
+std::string noticeHome() {
+  const char* home = std::getenv("HOME");
+  return home ? home : "";
 }
 
 }  // namespace mrv

@@ -8,9 +8,13 @@
 namespace mrv {
 
 // In code page 437 and at most a screen row wide: "Printed 5 pages to
-// <file>.pdf", "Sent 5 pages to <queue> as job 12", "Added 5 pages to
-// printout.txt", or what a run given up had already put out. Empty for a
-// finished run that put out nothing.
-std::string runNotice(const PrintedRun& run);
+// ~/Reports/<file>.pdf", "Sent 5 pages to <queue> as job 12", "Added 5
+// pages to printout.txt", or what a run given up had already put out. A
+// folder inside `home` is shown from "~". Empty for a finished run that put
+// out nothing.
+std::string runNotice(const PrintedRun& run, const std::string& home);
+
+// The home folder that notices shorten to "~": HOME, or nothing.
+std::string noticeHome();
 
 }  // namespace mrv

@@ -37,7 +37,13 @@ TEST(RunNotice, SaysWhereEachKindOfRunWent) {
       {runOf(K::PdfFiles, 1, "Math 7 Dec 21,2026 Zo\xc3\xab M\xc3\xbcller.pdf", 1),
        "Printed 1 page to Math 7 Dec 21,2026 Zo\x89 M\x81ller.pdf"},  // in code page 437
       {runOf(K::PdfFiles, 36, "/home/t/Reports", 36),
-       "Printed 36 pages to 36 files in /home/t/Reports"},
+       "Printed 36 pages to 36 files in ~/Reports"},  // the home is "~"
+      {runOf(K::PdfFiles, 7, "/home/t/Reports/History 6B Jan 3,2027 reports.pdf", 1),
+       "Printed 7 pages to ~/Reports/History 6B Jan 3,2027 reports.pdf"},
+      {runOf(K::PdfFiles, 2, "/home/tom/x.pdf", 1),
+       "Printed 2 pages to /home/tom/x.pdf"},  // another folder that starts alike
+      {runOf(K::PdfFiles, 2, "./x.pdf", 1), "Printed 2 pages to x.pdf"},
+      {runOf(K::PdfFiles, 2, "/x.pdf", 1), "Printed 2 pages to /x.pdf"},
       {runOf(K::QueueJob, 5, "MerivanePDF", 0, 12), "Sent 5 pages to MerivanePDF as job 12"},
       {runOf(K::AppendedFile, 5, "printout.txt"), "Added 5 pages to printout.txt"},
       {runOf(K::AppendedFile, 1, "/data/printout.txt"), "Added 1 page to /data/printout.txt"},
@@ -56,7 +62,7 @@ TEST(RunNotice, SaysWhereEachKindOfRunWent) {
       {givenUp(runOf(K::PdfFiles, 3, "out", 3)),
        "Printing was given up; only 3 pages went to 3 files in out"},
   };
-  for (const auto& c : cases) EXPECT_EQ(runNotice(c.run), c.notice) << c.notice;
+  for (const auto& c : cases) EXPECT_EQ(runNotice(c.run, "/home/t"), c.notice) << c.notice;
 }
 
 // The row holds 80 columns: a long place gives up its start, so that its
@@ -64,11 +70,18 @@ TEST(RunNotice, SaysWhereEachKindOfRunWent) {
 TEST(RunNotice, ALongPlaceIsCutAtItsStartToFitTheRow) {
   const std::string folder = "/home/teacher/" + std::string(60, 'd');
   const std::string notice =
-      runNotice(runOf(K::AppendedFile, 3, folder + "/printout.txt"));
+      runNotice(runOf(K::AppendedFile, 3, folder + "/printout.txt"), "/home/teacher");
   EXPECT_EQ(notice.size(), 80u);
   EXPECT_EQ(notice.substr(0, 20), "Added 3 pages to ...");
   EXPECT_TRUE(notice.ends_with("dd/printout.txt")) << notice;
-  const std::string queue = runNotice(runOf(K::QueueJob, 3, std::string(90, 'q'), 0, 4321));
+  // A PDF's name stays whole; its folder gives way.
+  const std::string pdf = runNotice(
+      runOf(K::PdfFiles, 7, folder + "/History 6B Jan 3,2027 reports.pdf", 1), "/home/teacher");
+  EXPECT_EQ(pdf.size(), 80u);
+  EXPECT_EQ(pdf.substr(0, 22), "Printed 7 pages to ...") << pdf;
+  EXPECT_TRUE(pdf.ends_with("d/History 6B Jan 3,2027 reports.pdf")) << pdf;
+  const std::string queue =
+      runNotice(runOf(K::QueueJob, 3, std::string(90, 'q'), 0, 4321), "/home/teacher");
   EXPECT_EQ(queue.size(), 80u);
   EXPECT_TRUE(queue.ends_with("qqq as job 4321")) << queue;
 }

@@ -23,7 +23,7 @@ std::string printJobTitle(const ProgramState& state, PrintRun run, int student) 
 
 ScreenId printRunGivenUp(Program& program) {
   program.console.disarmCancelKey();
-  program.console.showNoticeUntilKey(runNotice(program.printer.lastRun()));
+  program.console.showNoticeUntilKey(runNotice(program.printer.lastRun(), noticeHome()));
   const bool quick = reportWork(program).quickReport;
   reportWork(program).quickReport = false;
   return quick ? ScreenId::PrintReportSet : ScreenId::PrintMenu;
@@ -35,7 +35,7 @@ void endStudentPages(Program& program, int student) {
 
 void endPrintRun(Program& program, PrintRun run, int student) {
   program.printer.endJob(printJobTitle(program.state, run, student));
-  if (std::string notice = runNotice(program.printer.lastRun()); !notice.empty())
+  if (std::string notice = runNotice(program.printer.lastRun(), noticeHome()); !notice.empty())
     program.console.showNoticeUntilKey(notice);
 }
 

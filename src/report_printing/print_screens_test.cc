@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/settings_file.h"
 #include "report_printing/print_work.h"
 #include "report_printing/quick_report.h"
+#include "records/settings_file.h"
 #include "reports/report_work.h"
 #include "shell/error_trap.h"
 #include "testing/print_test_fixture.h"
@@ -149,6 +149,8 @@ TEST(StudentChoice, ListsStudentsWithStarsAndRefusesWrongNumbers) {
   EXPECT_EQ(rig.colourAt(1, 3), 11);
   EXPECT_EQ(rig.text(6, 1, 20), "   6                ");
   EXPECT_EQ(rig.text(18, 1, 40), "  18" + std::string(32, ' ') + "36  ");
+  EXPECT_EQ(rig.text(19, 20, 39), "* a report was written for this student");
+  EXPECT_EQ(rig.colourAt(19, 20), 7);
   EXPECT_EQ(rig.text(20, 20, 25), "Select a student #  [  ] ");
   EXPECT_EQ(rig.text(21, 20, 31), "When printing use F10 to cancel");
   EXPECT_EQ(rig.text(22, 20, 24), "No Report Available     ");
@@ -275,10 +277,12 @@ TEST(WholeClassRun, PrinterFaultWaitsForAKeyAndGoesOn) {
   faulty.toReportMenu();
   faulty.rig.type("2 k");
   CapturePrinter& port = faulty.rig.printerPort;
+  const std::string secondPage = "STUDENT :  Student 2\n";
+  port.failWhereSent(secondPage, errors::OUT_OF_PAPER);
   std::string shownDuringFault;
   port.afterSend = [&] {
-    if (port.sends == 70) port.failNextSends(errors::OUT_OF_PAPER);
-    if (port.sends == 71) shownDuringFault = faulty.rig.terminal.lastShown().rowText(25);
+    // The step that failed, just sent again after the key.
+    if (port.output.ends_with(secondPage)) shownDuringFault = faulty.rig.terminal.lastShown().rowText(25);
   };
   faulty.run();
   EXPECT_EQ(shownDuringFault.substr(0, PRINTER_MESSAGE.size()), PRINTER_MESSAGE);
@@ -307,10 +311,10 @@ TEST(GivingUp, EscapeAtAPrinterFaultGoesBackToWhereTheRunStarted) {
     p.toReportMenu();
     p.rig.type(c.keys + "\x1b");
     CapturePrinter& port = p.rig.printerPort;
-    if (c.atTheJob) port.failNextJobs(errors::DEVICE_UNAVAILABLE);
-    port.afterSend = [&] {
-      if (!c.atTheJob && port.sends == 20) port.failNextSends(errors::DEVICE_FAULT, 5);
-    };
+    if (c.atTheJob)
+      port.failNextJobs(errors::DEVICE_UNAVAILABLE);
+    else
+      port.failWhereSent("COMMENTS FOR PROGRESS REPORT", errors::DEVICE_FAULT, 5);
     p.run();
     const std::string where = c.keys + (c.atTheJob ? " at the job" : " at a line");
     const bool quick = c.shown == "Report Dates";
@@ -319,7 +323,7 @@ TEST(GivingUp, EscapeAtAPrinterFaultGoesBackToWhereTheRunStarted) {
     EXPECT_EQ(port.abandoned, 1) << where;
     EXPECT_TRUE(port.jobTitles.empty()) << where;
     if (!c.atTheJob) {
-      EXPECT_EQ(port.sends, 20) << where;
+      EXPECT_EQ(port.outputAtFault, port.output) << where;  // nothing more after the fault
     }
     EXPECT_FALSE(reportWork(p.rig.program).quickReport) << where;
     p.rig.terminal.pressWhilePrinting(keys::F10);

@@ -1,8 +1,8 @@
 #include "report_printing/quick_report.h"
 
-#include "records/settings_file.h"
 #include "report_printing/print_run.h"
 #include "report_printing/report_page.h"
+#include "records/settings_file.h"
 #include "reports/report_work.h"
 #include "shell/screen_kit.h"
 

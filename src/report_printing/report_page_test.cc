@@ -313,11 +313,9 @@ TEST(ReportPage, PrinterFaultsResendTheFailedStepOnly) {
   clean.print();
 
   PageRig faulty(set);
-  int sends = 0;
-  faulty.rig.printerPort.afterSend = [&] {
-    ++sends;
-    if (sends == 3 || sends == 40 || sends == 41) faulty.rig.printerPort.failNextSends(27, 2);
-  };
+  // Each fails twice; the last two are one step after the other.
+  for (const char* step : {"PROGRESS REPORT", "Average:  87.5", "LABS"})
+    faulty.rig.printerPort.failWhereSent(step, 27, 2);
   faulty.rig.type("abcdef");
   faulty.print();
   EXPECT_EQ(faulty.rig.printerPort.output, clean.rig.printerPort.output);

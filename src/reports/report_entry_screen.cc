@@ -21,6 +21,20 @@ enum class Typing { Finished, Escaped };
 // The answer to the A/R/S question, the cancel question included.
 enum class StatusAnswer { Report, NoReport, Stop, Cancel };
 
+// Said once a set is saved, so that a stop is not mistaken for a loss.
+std::string setSavedNotice(Program& program, bool incomplete) {
+  const ProgramState& state = program.state;
+  const std::string& file = state.reportSet.reportFileName;
+  const std::string which = "Set " + file.substr(file.size() - 1) + " of class " +
+                            std::to_string(reportWork(program).classSlot.number());
+  if (incomplete) return which + " saved as incomplete; Continue goes on with it";
+  int reports = 0;
+  for (int i = 1; i <= state.classRecord.studentCount; ++i)
+    if (state.reportSet.students[i].status == ReportStatus::Reported) ++reports;
+  return which + " is complete: " + std::to_string(reports) +
+         (reports == 1 ? " report" : " reports");
+}
+
 class ReportEntry {
  public:
   explicit ReportEntry(Program& program)
@@ -63,6 +77,7 @@ ScreenId ReportEntry::runSet() {
     switch (askStatus(current)) {
       case StatusAnswer::Stop:
         saveReportSet(program_.files, state_, true);
+        console_.showNoticeUntilKey(setSavedNotice(program_, true));
         return ScreenId::CreateProgressReports;
       case StatusAnswer::Cancel:
         return ScreenId::CreateProgressReports;
@@ -75,6 +90,7 @@ ScreenId ReportEntry::runSet() {
     if (confirmData()) ++current;
   }
   saveReportSet(program_.files, state_, false);
+  console_.showNoticeUntilKey(setSavedNotice(program_, false));
   return ScreenId::CreateProgressReports;
 }
 

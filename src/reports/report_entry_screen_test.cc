@@ -96,6 +96,8 @@ TEST(ReportEntryScreen, AWholeSetIsSavedAsCompleteAfterTheLastStudent) {
                             Lines{"\"Bo Park\",\"R\""} + reportBlock("Cy Dunn", NO_MARKS, {}, "")));
   EXPECT_EQ(entry.rig.text(7, 20, 23), "Create Progress Reports");
   EXPECT_EQ(entry.rig.beeps(), 0);
+  // Two students of status A: Ann, and Cy by Enter.
+  EXPECT_EQ(entry.rig.row(25), padded("Set 1 of class 1 is complete: 2 reports", 80));
 }
 
 TEST(ReportEntryScreen, SOnTheFirstStudentSavesAnIncompleteSetOfOpenStudents) {
@@ -103,6 +105,8 @@ TEST(ReportEntryScreen, SOnTheFirstStudentSavesAnIncompleteSetOfOpenStudents) {
   EXPECT_EQ(entry.savedSet(), expectedSet("INC Jan 5,1994", {"3", "\"Ann Lee\",\"\"",
                                                              "\"Bo Park\",\"\"", "\"Cy Dunn\",\"\""}));
   EXPECT_EQ(entry.rig.text(7, 20, 23), "Create Progress Reports");
+  EXPECT_EQ(entry.rig.row(25),
+            padded("Set 1 of class 1 saved as incomplete; Continue goes on with it", 80));
   entry.rig.type("121");
   entry.rig.run(ScreenId::CreateProgressReports);
   EXPECT_EQ(reportWork(entry.rig.program).startStudent, 1);

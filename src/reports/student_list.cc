@@ -40,6 +40,7 @@ void drawStudentList(Console& console, const OpenRecords& records) {
     if (hasReport(records, i)) writeAt(console, i, 1, "*");
     if (hasReport(records, i + LIST_ROWS)) writeAt(console, i, 34, "*");
   }
+  writeAt(console, 19, 20, colours::NORMAL, "* a report was written for this student");
 }
 
 }  // namespace mrv

@@ -133,7 +133,7 @@ TEST(ErrorTrap, AFailedReadIsTriedAgain) {
 
 TEST(ErrorTrap, AFailedPrintedLineIsSentAgainOnceOnly) {
   TestRig rig;
-  rig.printerPort.failNextSends(errors::OUT_OF_PAPER);
+  rig.printerPort.failWhereSent("first", errors::OUT_OF_PAPER);
   rig.type(" ");
   rig.printer.printLine("first");
   rig.printer.printLine("second");

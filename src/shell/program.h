@@ -17,6 +17,14 @@
 
 namespace mrv {
 
+// A day of the calendar, as the computer's clock gives it in local time.
+struct CalendarDay {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;
+};
+using TodayClock = CalendarDay (*)();
+
 struct Program {
   Console& console;
   DataFiles& files;
@@ -24,6 +32,7 @@ struct Program {
   FileShelf& shelf;
   ProgramState state;
   WorkShelf work;
+  TodayClock today;  // what the title screen offers as today's date
 };
 
 using ScreenFunction = ScreenId (*)(Program&);

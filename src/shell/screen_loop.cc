@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "print_destinations/run_notice.h"
 #include "shell/program_stop.h"
 #include "shell/screen_kit.h"
 #include "storage/disk.h"

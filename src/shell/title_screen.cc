@@ -1,5 +1,7 @@
 #include "shell/title_screen.h"
 
+#include <ctime>
+
 #include "shell/screen_kit.h"
 
 namespace mrv {
@@ -48,26 +50,25 @@ namespace {
 
 enum class Entry { Done, Escaped };
 
-Entry enterMonth(Console& console, std::string* month) {
+// Each field starts with today's part of the date, which Enter keeps; after
+// a wrong value it starts empty, as the line was blanked.
+Entry enterMonth(Console& console, std::string shown, std::string* month) {
   for (;;) {
-    const FieldResult typed = editTextField(console, 17, 28, 3);
+    const FieldResult typed = editTextField(console, 17, 28, 3, shown);
     console.hideCursor();
     if (typed.isEscape()) return Entry::Escaped;
-    if (typed.isEnter()) {
-      console.beep();
-      continue;
-    }
-    if (monthFromAbbreviation(typed.text, month)) return Entry::Done;
+    if (typed.isTyped() && monthFromAbbreviation(typed.text, month)) return Entry::Done;
     console.beep();
-    writeAt(console, 17, 14, DATE_LINE);
+    if (typed.isTyped()) writeAt(console, 17, 14, DATE_LINE);
+    shown.clear();
   }
 }
 
 // Day and year: digits whose value must lie within [low, high].
 Entry enterNumber(Console& console, int column, int length, int low, int high,
-                  std::string* digits) {
+                  std::string shown, std::string* digits) {
   for (;;) {
-    const FieldResult typed = editDigitField(console, 17, column, length);
+    const FieldResult typed = editDigitField(console, 17, column, length, shown);
     console.hideCursor();
     if (typed.isEscape()) return Entry::Escaped;
     float value = typed.value();
@@ -77,12 +78,21 @@ Entry enterNumber(Console& console, int column, int length, int low, int high,
     }
     console.beep();
     writeAt(console, 17, column, std::string(static_cast<size_t>(length), ' '));
+    shown.clear();
   }
 }
 
 }  // namespace
 
 bool monthFromAbbreviation(const std::string& text, std::string* month) {
+  const bool digits = !text.empty() && text.size() <= 2 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  if (digits) {
+    const int number = std::stoi(text);
+    if (number < 1 || number > 12) return false;
+    *month = MONTHS[number - 1];
+    return true;
+  }
   for (const char* name : MONTHS) {
     std::string capitals = name;
     for (char& c : capitals) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
@@ -104,12 +114,28 @@ ScreenId TitleScreen(Program& program) {
     writeAt(console, 25, 1, colours::NORMAL, program.state.startNotice);
     program.state.startNotice.clear();
   }
+  const CalendarDay today = program.today();
+  const std::string todaysMonth =
+      today.month >= 1 && today.month <= 12 ? MONTHS[today.month - 1] : "";
+  // The whole of today's date is shown at once; each field then offers its part.
+  writeAt(console, 17, 41, colours::INPUT, std::to_string(today.day));
+  writeAt(console, 17, 53, colours::INPUT, std::to_string(today.year));
   std::string month, day, year;
-  if (enterMonth(console, &month) == Entry::Escaped) return ScreenId::End;
-  if (enterNumber(console, 41, 2, 1, 31, &day) == Entry::Escaped) return ScreenId::End;
-  if (enterNumber(console, 53, 4, 1980, 2100, &year) == Entry::Escaped) return ScreenId::End;
+  if (enterMonth(console, todaysMonth, &month) == Entry::Escaped) return ScreenId::End;
+  if (enterNumber(console, 41, 2, 1, 31, std::to_string(today.day), &day) == Entry::Escaped)
+    return ScreenId::End;
+  if (enterNumber(console, 53, 4, 1980, 2100, std::to_string(today.year), &year) ==
+      Entry::Escaped)
+    return ScreenId::End;
   program.state.todayDate = month + " " + day + "," + year;
   return ScreenId::MainMenu;
+}
+
+CalendarDay clockToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 }  // namespace mrv

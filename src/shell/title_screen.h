@@ -7,8 +7,12 @@
 
 namespace mrv {
 
-// "Jan" or "JAN" gives "Jan"; any other spelling is refused.
+// "Jan" or "JAN" gives "Jan", and so does the month's number, 1 (or 01) to
+// 12; any other text is refused.
 bool monthFromAbbreviation(const std::string& text, std::string* month);
+
+// Today in local time, from the computer's clock.
+CalendarDay clockToday();
 
 // The frame, the product's name and the date prompt, on a cleared screen.
 void drawTitle(Console& console);

@@ -9,13 +9,17 @@ namespace {
 
 const std::string DATE_LINE = "Month Abbrev [   ]    Day [  ]   Year [    ]       ";
 
-TEST(MonthAbbreviation, CapitalisedOrAllCapitalsOnly) {
+TEST(MonthAbbreviation, CapitalisedOrAllCapitalsOrItsNumber) {
   std::string month;
   EXPECT_TRUE(monthFromAbbreviation("Jan", &month));
   EXPECT_EQ(month, "Jan");
   EXPECT_TRUE(monthFromAbbreviation("DEC", &month));
   EXPECT_EQ(month, "Dec");
-  for (const char* refused : {"jan", "jAN", "JAn", "Jan.", "Ja", "", "Sept"})
+  EXPECT_TRUE(monthFromAbbreviation("7", &month));
+  EXPECT_EQ(month, "Jul");
+  EXPECT_TRUE(monthFromAbbreviation("07", &month));
+  EXPECT_EQ(month, "Jul");
+  for (const char* refused : {"jan", "jAN", "JAn", "Jan.", "Ja", "", "Sept", "0", "13", "1a"})
     EXPECT_FALSE(monthFromAbbreviation(refused, &month)) << refused;
 }
 
@@ -29,8 +33,16 @@ TEST(DateEntry, AcceptsTheDateAsTypedAndRefusesWrongValues) {
   const DateCase cases[] = {
       {"Mar\r05\r1994\r", "Mar 05,1994", 0},
       {"MAR\r5\r1994\r", "Mar 5,1994", 0},
-      {"\rmar\rFeb\r31\r1980\r", "Feb 31,1980", 2},
+      {"mar\rFeb\r31\r1980\r", "Feb 31,1980", 1},
       {"Jan\r0\r32\r\r9\r2101\r1979\r\r2100\r", "Jan 9,2100", 6},
+      // Each field starts with today (Jan 5,1994 here), which Enter keeps.
+      {"\r\r\r", "Jan 5,1994", 0},
+      {"Mar\r\r2026\r", "Mar 5,2026", 0},
+      // The month as its number; after a wrong month the field starts empty.
+      {"1\r\r\r", "Jan 5,1994", 0},
+      {"12\r\r\r", "Dec 5,1994", 0},
+      {"13\r\r9\r\r\r", "Sep 5,1994", 2},
+      {"0\r01\r\r\r", "Jan 5,1994", 1},
       {"\x1b", "", 0},
       {"Jan\r\x1b", "", 0},
       {"Jan\r1\r19\x1b", "", 0},
@@ -75,6 +87,15 @@ TEST(DateEntry, TitleScreenLayout) {
   EXPECT_EQ(s.textAt(17, 28, 3), "Jan");
   EXPECT_EQ(s.at(17, 28).colour, 14);
   EXPECT_EQ(s.cursorColumn, 31);
+}
+
+// Today's date fills the three fields, in the colour of typed text.
+TEST(DateEntry, TheFieldsStartWithToday) {
+  TestRig rig;
+  rig.run(ScreenId::Title);
+  EXPECT_EQ(rig.text(17, 14, 44), "Month Abbrev [Jan]    Day [5 ]   Year [1994]");
+  for (int column : {28, 41, 53}) EXPECT_EQ(rig.colourAt(17, column), 14) << column;
+  EXPECT_EQ(rig.screen().cursorColumn, 31);  // after the month, which Enter keeps
 }
 
 TEST(DateEntry, AWrongMonthBlanksTheWholeLineAWrongDayOnlyTheDay) {

@@ -37,7 +37,7 @@ int copyDataFiles(Disk& disk, const std::string& folder) {
 
 std::string freeArchiveName(Disk& disk, const std::string& stamp) {
   std::string name = stamp;
-  for (int n = 2; disk.exists(inArchives(name)); ++n) name = stamp + " (" + std::to_string(n) + ")";
+  for (int n = 2; disk.exists(inArchives(name)); ++n) name = stamp + "-" + std::to_string(n);
   return name;
 }
 
@@ -47,7 +47,7 @@ std::string archiveStamp(std::time_t when) {
   std::tm local{};
   localtime_r(&when, &local);
   char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
+  std::strftime(text, sizeof text, "%Y-%m-%d_%H.%M.%S", &local);
   return text;
 }
 

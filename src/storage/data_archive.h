@@ -1,5 +1,5 @@
 // Copies of all data files, kept in folders named by the time they were
-// made (archive/2026-03-01 14.05.09/) beside the data files, so that erasing
+// made (archive/2026-03-01_14.05.09/) beside the data files, so that erasing
 // every class and report, or putting an archive back, loses nothing.
 #pragma once
 
@@ -15,7 +15,9 @@ inline const std::string ARCHIVE_FOLDER = "archive";
 // Inside an archive that left files out: their names, one a line.
 inline const std::string LEFT_OUT_LIST = "left-out.txt";
 
-// "2026-03-01 14.05.09": the local time `when`, in an order that sorts.
+// "2026-03-01_14.05.09": the local time `when`, in an order that sorts,
+// with no blank, so that the name is one word on a command line. (Archives
+// made before were named with a blank, and still restore.)
 std::string archiveStamp(std::time_t when);
 
 // Copies every data file that is a plain file into a new folder beside the

@@ -55,7 +55,7 @@ class ArchiveTest : public ::testing::Test {
 };
 
 TEST(ArchiveStamp, IsTheLocalDateAndTimeInAnOrderThatSorts) {
-  EXPECT_EQ(archiveStamp(sometime()), "2026-03-01 14.05.09");
+  EXPECT_EQ(archiveStamp(sometime()), "2026-03-01_14.05.09");
 }
 
 TEST_F(ArchiveTest, CopiesEveryDataFileAndNothingElse) {
@@ -63,7 +63,7 @@ TEST_F(ArchiveTest, CopiesEveryDataFileAndNothingElse) {
   DirectoryDisk disk(directory_);
   std::string made;
   ASSERT_EQ(makeArchive(disk, sometime(), &made), 0);
-  EXPECT_EQ(made, "2026-03-01 14.05.09");
+  EXPECT_EQ(made, "2026-03-01_14.05.09");
   EXPECT_EQ(entries("archive"), std::vector<std::string>{made});
   std::vector<std::string> names = dataFileNames();
   std::sort(names.begin(), names.end());
@@ -103,17 +103,17 @@ TEST_F(ArchiveTest, LeavesOutWhatIsNoPlainFileWithoutOpeningIt) {
 
 TEST_F(ArchiveTest, AFailedCopyLeavesNoArchive) {
   // A folder where a copy must go makes that copy fail, even for root.
-  const std::string unfinished = directory_ + "/archive/.2026-03-01 14.05.09.part";
+  const std::string unfinished = directory_ + "/archive/.2026-03-01_14.05.09.part";
   fs::create_directories(unfinished + "/mrv3.dat");
   DirectoryDisk disk(directory_);
   std::string made = "none";
   EXPECT_NE(makeArchive(disk, sometime(), &made), 0);
   EXPECT_EQ(made, "none");
   EXPECT_TRUE(archiveNames(disk).empty());
-  EXPECT_FALSE(fs::exists(directory_ + "/archive/2026-03-01 14.05.09"));
+  EXPECT_FALSE(fs::exists(directory_ + "/archive/2026-03-01_14.05.09"));
   // The copies made before the fault are gone; only the planted folder,
   // which is not the program's to remove, is left.
-  EXPECT_EQ(entries("archive/.2026-03-01 14.05.09.part"), std::vector<std::string>{"mrv3.dat"});
+  EXPECT_EQ(entries("archive/.2026-03-01_14.05.09.part"), std::vector<std::string>{"mrv3.dat"});
 }
 
 TEST_F(ArchiveTest, ArchivesOfOneSecondGetNumbersAndAreListedNewestFirst) {
@@ -126,8 +126,8 @@ TEST_F(ArchiveTest, ArchivesOfOneSecondGetNumbersAndAreListedNewestFirst) {
   ASSERT_EQ(makeArchive(disk, sometime(), &second), 0);
   make("class1", "changed");
   ASSERT_EQ(makeArchive(disk, sometime(), &third), 0);
-  EXPECT_EQ(second, "2026-03-01 14.05.09");
-  EXPECT_EQ(third, "2026-03-01 14.05.09 (2)");
+  EXPECT_EQ(second, "2026-03-01_14.05.09");
+  EXPECT_EQ(third, "2026-03-01_14.05.09-2");
   EXPECT_EQ(archiveNames(disk), (std::vector<std::string>{third, second, first}));
   EXPECT_EQ(contents("archive/" + third + "/class1"), "changed");
   EXPECT_EQ(contents("archive/" + second + "/class1"), "bytes of class1");

@@ -1,5 +1,10 @@
 #include "storage/text_encoding.h"
 
+#include <iconv.h>
+
+#include <cerrno>
+#include <memory>
+
 #include "storage/cp437.h"
 
 namespace mrv {
@@ -42,7 +47,38 @@ std::optional<std::string> utf16ToUtf8(const std::string& bytes, bool bigEndian)
   return utf8;
 }
 
+struct IconvClose {
+  void operator()(iconv_t converter) const { iconv_close(converter); }
+};
+using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvClose>;
+
 }  // namespace
+
+NamedDecoding decodeAs(const std::string& bytes, const std::string& encoding) {
+  Converter converter(iconv_open("UTF-8", encoding.c_str()));
+  if (converter.get() == reinterpret_cast<iconv_t>(-1)) {
+    converter.release();
+    return {std::nullopt, "the encoding \"" + encoding + "\" is not known here"};
+  }
+  std::string utf8;
+  char* in = const_cast<char*>(bytes.data());
+  size_t inLeft = bytes.size();
+  char buffer[4096];
+  while (inLeft > 0) {
+    char* out = buffer;
+    size_t outLeft = sizeof buffer;
+    const size_t done = iconv(converter.get(), &in, &inLeft, &out, &outLeft);
+    utf8.append(buffer, static_cast<size_t>(out - buffer));
+    if (done != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    const size_t at = static_cast<size_t>(in - bytes.data());
+    return {std::nullopt, errno == EINVAL
+                              ? "the file ends inside a character of " + encoding
+                              : "byte " + std::to_string(at + 1) + " is not text in " + encoding};
+  }
+  const std::string mark = "\xEF\xBB\xBF";
+  if (utf8.starts_with(mark)) utf8.erase(0, mark.size());
+  return {utf8, ""};
+}
 
 std::optional<std::string> windows1252ToUtf8(const std::string& bytes) {
   std::string utf8;

@@ -22,6 +22,16 @@ struct DecodedText {
 // leaves undefined, a UTF-32 byte order mark.
 std::optional<DecodedText> decodeText(const std::string& bytes);
 
+// The text read as `encoding`, any name that the C library's iconv knows
+// ("windows-1250", "ISO-8859-2"), into UTF-8 without a byte order mark; or
+// why it cannot be: the encoding is unknown, or the bytes are not text in
+// it (naming the first byte that is not).
+struct NamedDecoding {
+  std::optional<std::string> utf8;
+  std::string problem;
+};
+NamedDecoding decodeAs(const std::string& bytes, const std::string& encoding);
+
 // Windows-1252 into UTF-8; a byte that it leaves undefined gives nullopt.
 std::optional<std::string> windows1252ToUtf8(const std::string& bytes);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,11 @@ namespace mrv {
 
 class CapturePrinter : public PrinterPort {
  public:
-  // The next `count` sends fail with `error` and send nothing.
-  void failNextSends(int error, int count = 1) {
-    failError_ = error;
-    failCount_ = count;
+  // The first `times` sends that hold `text` fail with `error` and send
+  // nothing (a send tried again holds it too): a fault at that place of the
+  // printout, however the printing cuts it into sends.
+  void failWhereSent(std::string text, int error, int times = 1) {
+    faults_.push_back({std::move(text), error, times});
   }
   // The next `count` job ends fail with `error`, giving `reason`.
   void failNextJobs(int error, int count = 1, std::string reason = "") {
@@ -26,12 +28,13 @@ class CapturePrinter : public PrinterPort {
   std::function<void()> afterSend;
 
   int send(std::string_view bytes) override {
-    if (failCount_ > 0) {
-      --failCount_;
-      return failError_;
+    for (SendFault& fault : faults_) {
+      if (fault.times == 0 || bytes.find(fault.text) == std::string_view::npos) continue;
+      --fault.times;
+      if (!outputAtFault) outputAtFault = output;
+      return fault.error;
     }
     output += bytes;
-    ++sends;
     if (afterSend) afterSend();
     return 0;
   }
@@ -58,7 +61,8 @@ class CapturePrinter : public PrinterPort {
   }
 
   std::string output;
-  int sends = 0;
+  // What had been sent when the first fault of failWhereSent came.
+  std::optional<std::string> outputAtFault;
   std::vector<std::string> jobTitles;
   std::vector<std::string> documentTitles;  // the ends of students' pages
   int abandoned = 0;  // runs given up
@@ -66,8 +70,12 @@ class CapturePrinter : public PrinterPort {
   PrintedRun run;
 
  private:
-  int failError_ = 0;
-  int failCount_ = 0;
+  struct SendFault {
+    std::string text;
+    int error;
+    int times;
+  };
+  std::vector<SendFault> faults_;
   int failJobError_ = 0;
   int failJobCount_ = 0;
   std::string reason_;

@@ -5,7 +5,6 @@
 
 #include "classes/import/class_import.h"
 #include "classes/import/class_list_reader.h"
-#include "records/class_files.h"
 #include "exchange/command_errors.h"
 #include "records/class_files.h"
 #include "setup/new_installation.h"

@@ -50,7 +50,9 @@ struct TestRig {
   CapturePrinter printerPort;
   Printer printer{printerPort, trap};
   FakeShelf shelf;
-  Program program{console, files, printer, shelf, {}, {}};
+  // The title screen offers this day; tests type the date they need.
+  static CalendarDay fixedToday() { return {1994, 1, 5}; }
+  Program program{console, files, printer, shelf, {}, {}, fixedToday};
   int exitStatus = 0;
   std::string stopMessage;
 };

@@ -6,10 +6,12 @@
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/select.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +21,9 @@
 namespace mrv::pty {
 
 namespace {
+
+// No program writes this to a terminal; the terminal passes it unchanged.
+constexpr std::string_view SETTLED_MARK = "\x1b[?merivane-settled]";
 
 // This process's environment with the command's settings over it.
 std::vector<std::string> environmentFor(const Command& command) {
@@ -127,6 +132,14 @@ bool PseudoTerminal::typeAndSettle(std::string_view keys, std::string* output,
                                    milliseconds limit) {
   const long readBefore = bytesReadBy(pid_);
   send(keys);
+  return settleAfter(readBefore, output, limit);
+}
+
+bool PseudoTerminal::waitUntilSettled(std::string* output, milliseconds limit) {
+  return settleAfter(-1, output, limit);
+}
+
+bool PseudoTerminal::settleAfter(long readBefore, std::string* output, milliseconds limit) {
   std::string written;
   const Clock::time_point end = Clock::now() + limit;
   bool settled = false;
@@ -137,11 +150,48 @@ bool PseudoTerminal::typeAndSettle(std::string_view keys, std::string* output,
     settled = bytesReadBy(pid_) > readBefore && unreadInput() == 0 && waitingInRead(pid_);
     if (!readSome(std::chrono::microseconds(settled ? 0 : 50), &written) && waitExit(milliseconds(0))) break;
   }
-  // What it wrote before it blocked is all there by now.
-  while (settled && readSome(milliseconds(0), &written)) {
+  // What it wrote before it blocked may still be on its way through the
+  // terminal. A mark sent after it from the terminal's other end comes
+  // through the same queue, so once the mark is read, all of it is.
+  if (settled) {
+    ssize_t sent;
+    do {
+      sent = write(slave_, SETTLED_MARK.data(), SETTLED_MARK.size());
+    } while (sent < 0 && errno == EINTR);
+    settled = sent == static_cast<ssize_t>(SETTLED_MARK.size());
+    const size_t from = written.size();
+    while (settled && written.find(SETTLED_MARK, from) == std::string::npos) {
+      if (Clock::now() >= end || (!readSome(milliseconds(10), &written) && waitExit(milliseconds(0))))
+        settled = false;
+    }
+    if (settled) written.erase(written.find(SETTLED_MARK, from), SETTLED_MARK.size());
   }
   if (output) *output = std::move(written);
   return settled;
+}
+
+bool PseudoTerminal::drainUntilReadable(int descriptor, std::chrono::microseconds limit) {
+  const Clock::time_point end = Clock::now() + limit;
+  bool programWrites = true;  // until its end of the terminal is closed
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - Clock::now());
+    if (left.count() <= 0) return false;
+    fd_set readable;
+    FD_ZERO(&readable);
+    if (descriptor >= 0) FD_SET(descriptor, &readable);
+    if (programWrites) FD_SET(master_, &readable);
+    timeval timeout{static_cast<time_t>(left.count() / 1000000),
+                    static_cast<suseconds_t>(left.count() % 1000000)};
+    const int ready = select(std::max(descriptor, master_) + 1, &readable, nullptr, nullptr, &timeout);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return false;
+    if (descriptor >= 0 && FD_ISSET(descriptor, &readable)) return true;
+    if (programWrites && FD_ISSET(master_, &readable)) {
+      std::string dropped;
+      programWrites = readSome(std::chrono::microseconds(0), &dropped);
+      if (!programWrites && waitExit(milliseconds(0))) return false;
+    }
+  }
 }
 
 bool PseudoTerminal::readUntil(std::string_view text, milliseconds limit, std::string* output) {
@@ -158,6 +208,15 @@ bool PseudoTerminal::readUntil(std::string_view text, milliseconds limit, std::s
   bool found = read.find(text) != std::string::npos;
   if (output) *output = std::move(read);
   return found;
+}
+
+void PseudoTerminal::killNow() {
+  if (status_) return;
+  kill(pid_, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid_, &status, 0, &usage) == pid_) usage_ = usage;
+  status_ = 128 + SIGKILL;
 }
 
 std::optional<int> PseudoTerminal::waitExit(milliseconds limit) {
@@ -190,10 +249,11 @@ long bytesReadBy(pid_t pid) {
 }
 
 bool waitingInRead(pid_t pid) {
-  // The system call under way and its first argument: "0 0x0" is read(0, ...).
+  // The system call under way and its first argument: read(0, ...).
   std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
   std::string number, descriptor;
-  return syscall >> number >> descriptor && number == "0" && descriptor == "0x0";
+  return syscall >> number >> descriptor && number == std::to_string(SYS_read) &&
+         descriptor == "0x0";
 }
 
 ProcessUsage usageOf(pid_t pid) {

@@ -1,5 +1,6 @@
-// A program running in a pseudo-terminal of its own, for tests and the
-// benchmark that count what the program sends to a terminal and how fast.
+// A program running in a pseudo-terminal of its own, for the tests and the
+// benchmark that drive the real program: what it sends to a terminal, how
+// fast, and what it leaves behind when it is killed.
 #pragma once
 
 #include <sys/resource.h>
@@ -45,10 +46,21 @@ class PseudoTerminal {
   // `limit` passes or the program ends first.
   bool typeAndSettle(std::string_view keys, std::string* output = nullptr,
                      milliseconds limit = milliseconds(10000));
+  // The same without typing: reads until the program waits in a read of
+  // the keyboard with nothing typed left unread, such as a fresh start at
+  // its first screen.
+  bool waitUntilSettled(std::string* output = nullptr, milliseconds limit = milliseconds(10000));
+  // Keeps reading (and dropping) what the program writes, so that it never
+  // waits on a full terminal, until `descriptor` can be read. False if
+  // `limit` passes or the program ends first; with a descriptor of -1,
+  // drains until then.
+  bool drainUntilReadable(int descriptor, std::chrono::microseconds limit);
   // Reads until the output read by this call holds `text`; false on timeout.
   bool readUntil(std::string_view text, milliseconds limit, std::string* output = nullptr);
   // The exit status once the program ended, nothing if it runs past `limit`.
   std::optional<int> waitExit(milliseconds limit);
+  // SIGKILL at once, and the program reaped.
+  void killNow();
 
   pid_t pid() const { return pid_; }
   // The processor time and memory of the program, once it has ended.
@@ -62,6 +74,9 @@ class PseudoTerminal {
   bool readSome(std::chrono::microseconds wait, std::string* output);
   // Bytes typed that the program has not read yet.
   int unreadInput();
+  // Reads until the program has read more than `readBefore` bytes, has
+  // read every byte typed and waits in a read of the keyboard.
+  bool settleAfter(long readBefore, std::string* output, milliseconds limit);
 
   int slave_ = -1;  // opened on first need, to see the program's input queue
   std::optional<rusage> usage_;

@@ -15,6 +15,10 @@ const std::vector<std::string> NAME_TITLES = {"name", "student", "student name",
 const std::vector<std::string> LAST_NAME_TITLES = {"last name", "surname", "family name", "last"};
 const std::vector<std::string> FIRST_NAME_TITLES = {"first name", "given name", "given names",
                                                     "forename", "first"};
+// One column of names written last name first, as school systems export
+// them: "Müller, Zoë".
+const std::vector<std::string> LAST_FIRST_TITLES = {"last, first", "last name, first name",
+                                                    "surname, forename"};
 
 // Titles compare without letter case and blanks: "Student Name", "STUDENTNAME".
 std::string titleKey(const std::string& title) {
@@ -50,8 +54,9 @@ std::string codePoint(char32_t c) {
 bool isControl(char32_t c) { return c < 32 || (c >= 0x7F && c < 0xA0); }
 
 struct NameColumns {
-  int name = -1, first = -1, last = -1;
-  bool found() const { return name >= 0 || (first >= 0 && last >= 0); }
+  int name = -1, first = -1, last = -1, lastFirst = -1;
+  bool found() const { return name >= 0 || lastFirst >= 0 || (first >= 0 && last >= 0); }
+  bool namesLast() const { return name < 0 && (lastFirst >= 0 || last >= 0); }
 };
 
 NameColumns findNameColumns(const CsvRow& header) {
@@ -65,6 +70,7 @@ NameColumns findNameColumns(const CsvRow& header) {
     if (isOneOf(title, NAME_TITLES)) take(columns.name, i);
     if (isOneOf(title, LAST_NAME_TITLES)) take(columns.last, i);
     if (isOneOf(title, FIRST_NAME_TITLES)) take(columns.first, i);
+    if (isOneOf(title, LAST_FIRST_TITLES)) take(columns.lastFirst, i);
   }
   return columns;
 }
@@ -99,14 +105,24 @@ struct RowName {
   std::string whole, first, last;  // UTF-8
 };
 
+// "Müller, Zoë" as its last and first names; a name without a comma is
+// the last name alone.
+void splitLastFirst(const std::string& text, RowName& name) {
+  const std::string::size_type comma = text.find(',');
+  name.last = trimmed(text.substr(0, comma));
+  name.first = comma == std::string::npos ? "" : trimmed(text.substr(comma + 1));
+}
+
 // "First Last", or the one of them that is there.
 RowName nameOf(const CsvRow& row, const NameColumns& columns) {
   RowName name{"", field(row, columns.first), field(row, columns.last)};
-  if (columns.name >= 0)
+  if (columns.name >= 0) {
     name.whole = field(row, columns.name);
-  else
-    name.whole = name.first.empty() || name.last.empty() ? name.first + name.last
-                                                         : name.first + " " + name.last;
+    return name;
+  }
+  if (columns.lastFirst >= 0) splitLastFirst(field(row, columns.lastFirst), name);
+  name.whole = name.first.empty() || name.last.empty() ? name.first + name.last
+                                                       : name.first + " " + name.last;
   return name;
 }
 
@@ -120,9 +136,10 @@ std::optional<ListedStudent> studentOf(const RowName& name, const NameColumns& c
   }
   ListedStudent student = studentFromName(*stored.text);
   // A list's own last-name column says what the last name is.
-  if (columns.last >= 0) {
+  if (columns.namesLast()) {
     student.last = utf8ToCp437(name.last).value_or(student.last);
-    if (columns.first >= 0) student.first = utf8ToCp437(name.first).value_or(student.first);
+    if (columns.first >= 0 || columns.lastFirst >= 0)
+      student.first = utf8ToCp437(name.first).value_or(student.first);
   }
   return student;
 }

@@ -50,6 +50,12 @@ TEST(ClassListReading, ReadsTheFormsSpreadsheetsSave) {
        {"Ann Mary Lee"}},
       {"\"last\" with \"forename\"", "last,forename\nLee,Ann\n", {"Ann Lee"}},
       {"\"LASTNAME\" with \"first\"", "first,LASTNAME\nAnn,Lee\n", {"Ann Lee"}},
+      {"one column \"Last, First\", as school systems export",
+       "\"Last, First\"\r\n\"M\xC3\xBCller, Zo\xC3\xAB\"\r\n\"Lee,Ann\"\r\n",
+       {"Zo\x89 M\x81ller", "Ann Lee"}},
+      {"\"Last Name, First Name\" in capitals, and a name without a comma",
+       "\"LAST NAME, FIRST NAME\"\nCher\n\"Park, Bo\"\n", {"Cher", "Bo Park"}},
+      {"\"Surname, Forename\"", "\"Surname, Forename\"\n\"Okafor, Chidi\"\n", {"Chidi Okafor"}},
       {"a formula guard is dropped before = + - @ only",
        "name\n'=Al\n'+Bo\n'-Cy\n'@Di\n'Ed\n", {"=Al", "+Bo", "-Cy", "@Di", "'Ed"}},
   };
@@ -139,6 +145,16 @@ TEST(ClassListReading, KnowsANameHeaderFromTheFirstBytes) {
   EXPECT_TRUE(hasNameHeader("\xEF\xBB\xBFname\nJos\xC3"));
   EXPECT_FALSE(hasNameHeader("Page 1 of the printout\n"));
   EXPECT_FALSE(hasNameHeader(std::string("\0\1\2", 3)));
+}
+
+// The column written last name first says which is the last name, for
+// the order of last names.
+TEST(ClassList, ALastFirstColumnGivesTheLastName) {
+  const ParsedClassList list = readClassList("\"Last, First\"\n\"van Dijk, Anna Maria\"\n");
+  ASSERT_EQ(list.students.size(), 1u);
+  EXPECT_EQ(list.students[0].name, "Anna Maria van Dijk");
+  EXPECT_EQ(list.students[0].last, "van Dijk");
+  EXPECT_EQ(list.students[0].first, "Anna Maria");
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ namespace mrv {
 
 namespace {
 
+// A file's path in the folder, as the user gave the folder.
+std::string pathIn(const std::string& folder, const std::string& name) {
+  return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
 // A name this long leaves room for the number and the aside file's marks
 // within the 255 bytes a file name may have.
 constexpr size_t LONGEST_NAME = 200;
@@ -176,7 +181,7 @@ PrintedRun PdfPrinter::namedSoFar() const {
     run.kind = PrintedRun::Kind::PdfFiles;
     run.pages += document.sheets;
     ++run.files;
-    run.place = run.files == 1 ? document.name : directory_;
+    run.place = run.files == 1 ? pathIn(directory_, document.name) : directory_;
   }
   return run;
 }

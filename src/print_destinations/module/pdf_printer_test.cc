@@ -130,10 +130,10 @@ TEST_F(PdfFiles, ARunTellsItsSheetsAndItsFile) {
   EXPECT_EQ(run.kind, PrintedRun::Kind::PdfFiles);
   EXPECT_EQ(run.pages, 3);
   EXPECT_EQ(run.files, 1);
-  EXPECT_EQ(run.place, "Math 7 Dec 21,2026 reports.pdf");
+  EXPECT_EQ(run.place, root_ + "/Math 7 Dec 21,2026 reports.pdf");
   printer.send("again\n\f\n");
   ASSERT_EQ(printer.endJob("Math 7 Dec 21,2026 reports"), 0);
-  EXPECT_EQ(printer.lastRun().place, "Math 7 Dec 21,2026 reports (2).pdf");
+  EXPECT_EQ(printer.lastRun().place, root_ + "/Math 7 Dec 21,2026 reports (2).pdf");
 }
 
 // Each student's pages are a file of their own, named with the student;
@@ -214,7 +214,7 @@ TEST_F(PdfFiles, ARetryNamesOnlyTheFilesNotYetNamed) {
   EXPECT_EQ(filesIn(root_ + "/out").size(), 10002u);
   EXPECT_TRUE(printer.lastRun().givenUp);
   EXPECT_EQ(printer.lastRun().files, 1);
-  EXPECT_EQ(printer.lastRun().place, "Math Dee.pdf");
+  EXPECT_EQ(printer.lastRun().place, root_ + "/out/Math Dee.pdf");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@
 #include "shell/console/box_drawing.h"
 #include "shell/console/key_decoder.h"
 #include "shell/console/terminal_paint.h"
+#include "shell/console/window_size_notice.h"
 
 namespace mrv {
 
@@ -39,6 +41,24 @@ void onFatalSignal(int signalNumber) {
 }
 
 bool tooSmall() { return LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS; }
+
+// Some terminals grow their window when asked; the others ignore the
+// request. It is asked once a run, so a window the user keeps small on
+// purpose is not fought over.
+bool resizeAsked = false;
+
+void askTerminalToGrow() {
+  if (resizeAsked) return;
+  resizeAsked = true;
+  if (!windowResizeMayBeAsked(std::getenv("TERM"), std::getenv("TMUX"), std::getenv("STY")))
+    return;
+  const std::string request = windowResizeRequest();
+  std::fflush(stdout);
+  // The library's picture of the screen is untouched by this sequence, so
+  // it goes straight to the terminal; a failed write only leaves the
+  // window as it is.
+  [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, request.data(), request.size());
+}
 
 constexpr int ESCAPE_DELAY_MS = 25;
 
@@ -235,8 +255,9 @@ void CursesTerminal::paint() {
     erase();
     curs_set(0);
     mvaddstr(0, 0, "Merivane needs a window of at least 80 x 25.");
-    mvaddstr(1, 0, "Please make this window larger.");
+    mvaddstr(1, 0, windowSizeRequestText(LINES, COLS).c_str());
     refresh();
+    askTerminalToGrow();
     paintedValid_ = false;
     return;
   }
