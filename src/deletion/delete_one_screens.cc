@@ -19,6 +19,7 @@ namespace {
 
 const std::string SET_PROMPT = "Select a report to delete                ";
 const std::string CLASS_PROMPT = "Select a class to delete ( 1-5 )        ";
+
 // The copy first; without it nothing is deleted and row 25 says why.
 bool deleteAfterCopy(Program& program, const std::function<void()>& free) {
   const ArchiveOutcome copy = archiveDataFiles(program);

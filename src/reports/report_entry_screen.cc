@@ -60,6 +60,7 @@ class ReportEntry {
   Typing typeGrades(StudentReport& report, const StudentReport* stored = nullptr);
   void typeAdditionalComment(StudentReport& report, const StudentReport* stored = nullptr);
   void showStoredGrades(int category, const StudentReport& stored);
+  void emptySlotsFrom(int category, int slot, StudentReport& report);
   bool confirmData();
   void beepAndBlank(int row, int column, int width);
 
@@ -304,16 +305,21 @@ Typing ReportEntry::typeGrades(StudentReport& report, const StudentReport* store
       }
       if (result.isEscape()) return Typing::Escaped;
       if (result.isEnter()) {
-        for (int later = slot; later <= MAX_GRADES; ++later) report.grades[category][later].clear();
-        const int from = gradeFieldColumn(slot);
-        writeAt(console_, row, from, colours::NORMAL,
-                std::string(gradeFieldColumn(MAX_GRADES) + GRADE_LENGTH - from, ' '));
+        if (stored != nullptr) emptySlotsFrom(category, slot, report);
         break;
       }
       report.grades[category][slot] = result.text;
     }
   }
   return Typing::Finished;
+}
+
+// The slots of a category from `slot` on, in the report and on its row.
+void ReportEntry::emptySlotsFrom(int category, int slot, StudentReport& report) {
+  for (int later = slot; later <= MAX_GRADES; ++later) report.grades[category][later].clear();
+  const int from = gradeFieldColumn(slot);
+  writeAt(console_, gradeRow(category), from, colours::NORMAL,
+          std::string(gradeFieldColumn(MAX_GRADES) + GRADE_LENGTH - from, ' '));
 }
 
 // A correction shows a category's row as the set holds it before the
