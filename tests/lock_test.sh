@@ -63,4 +63,33 @@ same_as_before || fail "the restore was not finished"
 tmux_ send-keys -t t Escape
 wait_for_exit
 
+# A data folder that its owner cannot read (mode 0333): the lock file
+# still guards it, so a second writer is refused while the screens run.
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
+  chmod 755 "$work"
+  shut="$work/shut"
+  mkdir "$shut" "$work/nobody"
+  (cd "$shut" && "$binary" init) >/dev/null 2>&1 || fail "init in the shut folder failed"
+  rm -f "$shut/.merivane.lock"
+  chmod 644 "$work/list.csv"
+  chown -R nobody "$shut" "$work/nobody"
+  chmod 333 "$shut"
+  as_nobody="setpriv --reuid=$(id -u nobody) --regid=$(id -g nobody) --clear-groups env HOME=$work/nobody"
+  tmux_ kill-server 2>/dev/null
+  run=$((run + 1))
+  socket="merivane-$$-$run"
+  tmux_ -f /dev/null new-session -d -s t -x 80 -y 25 \
+    "cd '$shut' && $as_nobody LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$binary'; exec sleep 60"
+  wait_for "Please enter Todays Date"
+  for command in "import $work/list.csv" ""; do
+    out="$(cd "$shut" && $as_nobody ASAN_OPTIONS=detect_leaks=0 "$binary" $command 2>&1 < /dev/null)"
+    status=$?
+    [ "$status" = 1 ] || fail "\"$command\" beside the screens in a 0333 folder: status $status"
+    case "$out" in "merivane is already running on "*) ;; *) fail "\"$command\" said: $out" ;; esac
+  done
+  [ "$(tr -d '\r\032' < "$shut/class1")" = '"UNASSIGNED"' ] || fail "the refused import wrote class1"
+  tmux_ send-keys -t t Escape
+  chmod 755 "$shut"
+fi
+
 echo "lock test passed"

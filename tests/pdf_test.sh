@@ -185,6 +185,25 @@ pdftotext -layout "$each/Math 7 Jan 5,1994 Renée Lee.pdf" - | words_of | grep -
 pdfinfo "$each/Math 7 Jan 5,1994 Cy Dunn.pdf" | grep -qE '^Title: +Math 7 Jan 5,1994 Cy Dunn$' ||
   fail "the title of Cy Dunn's file"
 
+# A run killed between two namings, as it leaves the files: one named, the
+# next aside, the record of the run's names in the data folder. The next
+# start, whatever its printer, names the rest and says so once the date is
+# taken.
+mv "$each/Math 7 Jan 5,1994 Cy Dunn.pdf" "$each/.Math 7 Jan 5,1994 Cy Dunn.merivane-AbCd3f"
+printf 'merivane names these PDF files of a print run:\n%s\n%s\t%s\n%s\t%s\n' "$each" \
+  ".Math 7 Jan 5,1994 Renée Lee.merivane-Zz9Yx8" "Math 7 Jan 5,1994 Renée Lee" \
+  ".Math 7 Jan 5,1994 Cy Dunn.merivane-AbCd3f" "Math 7 Jan 5,1994 Cy Dunn" > "$work/data/mrv3.naming"
+start "$work/data" --printer "$work/printout.txt"
+wait_for "Please enter Todays Date"
+[ -z "$(tmux_ capture-pane -p -t t | sed -n 25p | tr -d ' ')" ] || fail "row 25 before the date"
+type_date
+wait_for "Main Menu"
+wait_for_row25 " Naming the PDF files of a print run was cut short; it is now finished."
+[ "$(ls -A "$each" | LC_ALL=C sort)" = "$expected_files" ] || fail "after the naming: $(ls -A "$each")"
+[ ! -e "$work/data/mrv3.naming" ] || fail "the record of the run was left"
+tmux_ send-keys -t t 9
+wait_for_exit
+
 # A single student's page is named with the student, per-student or not.
 start "$work/data" --printer "pdf:$work/home/s"
 to_class_run

@@ -1,11 +1,14 @@
 #include "app/config_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "app/command_line.h"
+#include "storage/fault.h"
+#include "storage/shown_text.h"
 #include "storage/letter_case.h"
+#include "storage/small_file.h"
 #include "storage/trimmed.h"
 
 namespace mrv {
@@ -97,8 +100,10 @@ ConfigReading parseConfigFile(const std::string& text, ConfigKeys keys, const st
   return reading;
 }
 
+// The key, the value and the path are the user's text, shown without the
+// control bytes that a terminal would act on.
 std::string configFaultMessage(const std::string& path, const std::string& fault) {
-  return "merivane: " + path + (fault.starts_with("line ") ? ", " : ": ") + fault;
+  return "merivane: " + shownText(path + (fault.starts_with("line ") ? ", " : ": ") + fault);
 }
 
 Merge mergeConfigFile(const ConfigFile& config, CommandLine& line, std::string* fault) {
@@ -121,21 +126,55 @@ Merge mergeConfigFile(const ConfigFile& config, CommandLine& line, std::string* 
   return Merge::WrongConfigFile;
 }
 
+namespace {
+
+// The folder on the way to `path` that cannot be searched, which is the
+// real reason a file below it cannot be opened; `path` itself when each
+// can be.
+std::string unsearchableFolderOf(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (access(folder.c_str(), X_OK) != 0) return folder;
+  }
+  return path;
+}
+
+std::string openFault(int errnoValue, const std::string& path) {
+  return faultWords(errnoValue, errnoValue == EACCES ? unsearchableFolderOf(path) : path);
+}
+
+}  // namespace
+
+// Read as a class list is: opened without blocking, so that a FIFO cannot
+// hang every start, and only a plain file, of a bounded size.
 ConfigReading readConfigFile(const std::string& path, ConfigKeys keys, const std::string& home) {
   // Far more than any config needs; a larger file is no config file.
-  constexpr std::uintmax_t LARGEST = 64 * 1024;
-  std::error_code error;
+  constexpr std::size_t LARGEST = 64 * 1024;
   ConfigReading reading;
-  if (!std::filesystem::exists(path, error) && !error) return reading;
-  std::ifstream in(path, std::ios::binary);
-  const bool plain = std::filesystem::is_regular_file(path, error);
-  if (!plain || !in || std::filesystem::file_size(path, error) > LARGEST) {
-    reading.fault = plain && in ? "the file is too large" : "the file cannot be read";
-    return reading;
+  const SmallFile file = readSmallFile(path, LARGEST);
+  switch (file.kind) {
+    case SmallFile::Kind::Read:
+      return parseConfigFile(file.text, keys, home);
+    case SmallFile::Kind::Missing:
+      return reading;
+    case SmallFile::Kind::Folder:
+      reading.fault = "it is a folder, not a file";
+      break;
+    case SmallFile::Kind::Fifo:
+      reading.fault = "it is a FIFO, not a plain file";
+      break;
+    case SmallFile::Kind::Device:
+      reading.fault = "it is a device, not a plain file";
+      break;
+    case SmallFile::Kind::TooLarge:
+      reading.fault = "the file is too large";
+      break;
+    case SmallFile::Kind::Failed:
+      reading.fault = openFault(file.error, path);
+      break;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseConfigFile(text.str(), keys, home);
+  return reading;
 }
 
 }  // namespace mrv

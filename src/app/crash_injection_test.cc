@@ -23,9 +23,11 @@
 #include <random>
 #include <thread>
 
+#include "print_destinations/pdf_run_record.h"
 #include "records/class_files.h"
 #include "records/report_files.h"
 #include "records/settings_file.h"
+#include "storage/data_folder_lock.h"
 #include "storage/data_files.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
@@ -72,7 +74,9 @@ Snapshot snapshot(const std::string& directory) {
 std::vector<std::string> asideFiles(const fs::path& directory) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(directory))
-    if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename());
+    // The folder's lock file stays, as it should.
+    if (entry.path().filename().string().starts_with(".") && entry.path().filename() != LOCK_FILE)
+      names.push_back(entry.path().filename());
   return names;
 }
 
@@ -365,7 +369,7 @@ bool isWholePdf(const std::string& bytes) {
 // A class of eight, printed as a file per student: killed while the files
 // are made, written aside and named, the run leaves only whole PDFs under
 // their names, and the next start with that folder clears what it left
-// aside.
+// aside, or, when the kill came while they were named, names the rest.
 TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAsideFiles) {
   FixtureSet set;
   set.className = "Math 7";
@@ -406,11 +410,19 @@ TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAside
     const std::map<std::string, std::string> found = pdfFiles(pdfs);
     for (const auto& [name, bytes] : found) EXPECT_TRUE(isWholePdf(bytes)) << name << ", " << kill;
     const size_t leftAside = asideFiles(pdfs).size();
-    if (leftAside > 0) {
+    // Killed while the files were named: the run's record is there, and
+    // the next start names the rest, so that every page keeps its file.
+    const bool naming = fs::exists(fs::path(data_) / PDF_RUN_RECORD);
+    if (leftAside > 0 || naming) {
       pty::PseudoTerminal next(programIn(data_, arguments));
       EXPECT_TRUE(next.waitUntilSettled(nullptr, std::chrono::seconds(30))) << kill;
       EXPECT_EQ(asideFiles(pdfs), std::vector<std::string>{}) << kill;
-      EXPECT_EQ(pdfFiles(pdfs), found) << kill;
+      const std::map<std::string, std::string> now = pdfFiles(pdfs);
+      for (const auto& [name, bytes] : found)
+        EXPECT_TRUE(now.count(name) && now.at(name) == bytes) << name << ", " << kill;
+      EXPECT_EQ(now.size(), naming ? size_t{FILES} : found.size()) << kill;
+      for (const auto& [name, bytes] : now) EXPECT_TRUE(isWholePdf(bytes)) << name << ", " << kill;
+      EXPECT_FALSE(fs::exists(fs::path(data_) / PDF_RUN_RECORD)) << kill;
     }
     return std::make_pair(found.size(), leftAside);
   };

@@ -45,11 +45,6 @@ std::string chooseDataFolder(const std::optional<std::string>& given, bool curre
   return xdgFolder(places.xdgDataHome, places.home, "/.local/share") + "/merivane";
 }
 
-std::vector<std::string> missingDataFiles(Disk& disk) {
-  std::vector<std::string> missing;
-  for (const std::string& name : dataFileNames())
-    if (!disk.exists(name)) missing.push_back(name);
-  return missing;
-}
+std::vector<std::string> missingDataFiles(Disk& disk) { return disk.missingNames(dataFileNames()); }
 
 }  // namespace mrv

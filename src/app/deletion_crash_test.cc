@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "pty/pseudo_terminal.h"
+#include "storage/data_folder_lock.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
 #include "testing/print_test_fixture.h"
@@ -76,12 +77,14 @@ Snapshot snapshot(const std::string& directory) {
 }
 
 // Files whose names begin with a point: written aside, or an unfinished
-// archive.
+// archive; not the lock file, which stays.
 std::vector<std::string> leftAside(const fs::path& directory) {
   std::vector<std::string> names;
   if (!fs::exists(directory)) return names;
-  for (const auto& entry : fs::directory_iterator(directory))
-    if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with(".") && name != LOCK_FILE) names.push_back(name);
+  }
   return names;
 }
 

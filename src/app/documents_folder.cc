@@ -1,8 +1,8 @@
 #include "app/documents_folder.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "storage/small_file.h"
 #include "storage/trimmed.h"
 
 namespace mrv {
@@ -37,11 +37,9 @@ std::string documentsFolder(const std::string& userDirs, const std::string& home
 
 std::string defaultPdfFolder(const std::string& home, const std::string& configHome) {
   const std::string folder = configHome.empty() ? home + "/.config" : configHome;
-  std::ifstream file(folder + "/user-dirs.dirs");
-  std::stringstream text;
-  // Read whole, at most a few lines; a file that cannot be read names none.
-  if (file) text << file.rdbuf();
-  return documentsFolder(text.str(), home) + "/Merivane";
+  // A few lines; anything else in its place (a FIFO, a folder) names none.
+  const SmallFile file = readSmallFile(folder + "/user-dirs.dirs", 64 * 1024);
+  return documentsFolder(file.text, home) + "/Merivane";
 }
 
 }  // namespace mrv

@@ -1,4 +1,5 @@
 // merivane: writes and prints students' progress reports.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,12 +12,14 @@
 #include "app/data_folder.h"
 #include "app/printer_choice.h"
 #include "app/screen_table.h"
+#include "app/standard_output.h"
 #include "app/start_recovery.h"
 #include "app/start_up.h"
 #include "exchange/command_errors.h"
 #include "classes/import/class_list_shelf.h"
 #include "exchange/command_help.h"
 #include "exchange/commands.h"
+#include "print_destinations/pdf_run_record.h"
 #include "setup/new_installation.h"
 #include "shell/console/console.h"
 #include "shell/console/curses_terminal.h"
@@ -27,7 +30,9 @@
 #include "shell/title_screen.h"
 #include "storage/data_files.h"
 #include "storage/disk.h"
+#include "storage/fault.h"
 #include "storage/file_names.h"
+#include "storage/shown_text.h"
 
 namespace {
 
@@ -69,7 +74,7 @@ int makeInstallationIn(const mrv::StartPlaces& place, mrv::DataFolderWriter& wri
   std::filesystem::create_directories(place.dataFolder, error);
   if (error) {
     messages << "merivane: cannot make the folder " << place.shownFolder << ": "
-             << error.message() << "\n";
+             << mrv::faultWords(error.value(), "") << "\n";
     return 1;
   }
   std::string notice;
@@ -100,10 +105,11 @@ void tellMissingFiles(const mrv::StartPlaces& place) {
 int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
         mrv::DataFolderWriter& writer, const std::string& startNotice) {
   mrv::DirectoryDisk disk(place.dataFolder);
-  const bool noData = mrv::missingDataFiles(disk).size() == mrv::dataFileNames().size();
+  const bool noData = !disk.holdsAny(mrv::dataFileNames());
   std::unique_ptr<mrv::PrinterPort> port =
-      mrv::makePrinterPort(line.printer, line.paper, line.pdfPerStudent);
-  std::string stopMessage;
+      mrv::makePrinterPort(line.printer, line.paper, line.pdfPerStudent,
+                           place.dataFolder + "/" + mrv::PDF_RUN_RECORD);
+  mrv::ProgramStop stop;
   std::string errorMessage;
   int status = 0;
   {
@@ -117,6 +123,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::Program program{console, files, printer, shelf, {}, {}, mrv::clockToday};
     program.state.startNotice = startNotice;
     program.state.blankGrades = line.blankGrades;
+    program.state.menuNotice = writer.namingNotice();
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {
         status = 1;
@@ -128,16 +135,16 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
         status = makeInstallationIn(place, writer, messages);
         if (status != 0) errorMessage = messages.str();
       }
-      if (status == 0) status = mrv::runProgram(program, mrv::screenTable(), &stopMessage);
+      if (status == 0) status = mrv::runProgram(program, mrv::screenTable(), &stop);
     } catch (const mrv::TerminalClosed&) {
       status = 1;
-      stopMessage = "merivane: the terminal was closed";
+      stop.message = "merivane: the terminal was closed";
     }
   }
   // Shown on the ordinary screen, so it is still there after the program.
-  if (!stopMessage.empty()) std::cout << stopMessage << std::endl;
+  if (!stop.message.empty()) std::cout << stop.message << std::endl;
   std::cerr << errorMessage;
-  if (stopMessage == mrv::MISSING_FILE_MESSAGE) tellMissingFiles(place);
+  if (stop.missingFile) tellMissingFiles(place);
   return status;
 }
 
@@ -154,9 +161,38 @@ int beginWriting(mrv::DataFolderWriter& writer, const std::string& folder, std::
   return 1;
 }
 
+// What a command, the help or the version said goes out only now, so that
+// a failure to write it (a full disk, a closed output) is the exit status.
+int finishOutput(const std::ostringstream& out, int status, bool outputClosed) {
+  const int fault = mrv::writeStandardOutput(out.str(), outputClosed);
+  if (fault == 0) return status;
+  std::cerr << "merivane: the output cannot be written: "
+            << (fault == EBADF ? "standard output is closed" : mrv::faultWords(fault, "")) << "\n";
+  return status != 0 ? status : 1;
+}
+
+// Messages quote outside text (folder and file names, config lines), whose
+// control bytes must not reach the terminal that shows standard error.
+class ShownStandardError {
+ public:
+  ShownStandardError() : original_(std::cerr.rdbuf()), shown_(original_) {
+    std::cerr.rdbuf(&shown_);
+  }
+  ~ShownStandardError() {
+    std::cerr.flush();
+    std::cerr.rdbuf(original_);
+  }
+
+ private:
+  std::streambuf* original_;
+  mrv::ShownTextBuffer shown_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool outputClosed = mrv::openClosedStandardStreams();
+  const ShownStandardError shownErrors;
   std::set_terminate([] {
     mrv::CursesTerminal::restore();
     std::fputs("merivane: stopped by an internal error\n", stderr);
@@ -168,22 +204,29 @@ int main(int argc, char** argv) {
       std::cerr << "merivane: " << line.error << "\n"
                 << mrv::USAGE << "\n" << mrv::commandsUsage() << "\n";
       return 2;
-    case mrv::CommandLine::Action::Help:
+    case mrv::CommandLine::Action::Help: {
+      std::ostringstream out;
       if (!line.helpTopic.empty())
-        std::cout << mrv::commandHelp(line.helpTopic).value_or("");
+        out << mrv::commandHelp(line.helpTopic).value_or("");
       else
-        std::cout << mrv::USAGE << "\n" << mrv::commandsUsage() << "\n\n" << HELP << "\n"
-                  << mrv::commandsHelp();
-      return 0;
+        out << mrv::USAGE << "\n" << mrv::commandsUsage() << "\n\n" << HELP << "\n"
+            << mrv::commandsHelp();
+      return finishOutput(out, 0, outputClosed);
+    }
     case mrv::CommandLine::Action::Command: {
       const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::ForCommands, std::cerr);
       if (place.status != 0) return place.status;
-      return mrv::runCommand(line.command, {place.dataFolder, mrv::emptyFolderRefusal(place)},
-                             line.blankGrades, std::cout, std::cerr);
+      std::ostringstream out;
+      const int status = mrv::runCommand(line.command,
+                                         {place.dataFolder, mrv::emptyFolderRefusal(place)},
+                                         line.blankGrades, out, std::cerr);
+      return finishOutput(out, status, outputClosed);
     }
-    case mrv::CommandLine::Action::Version:
-      std::cout << VERSION << "\n";
-      return 0;
+    case mrv::CommandLine::Action::Version: {
+      std::ostringstream out;
+      out << VERSION << "\n";
+      return finishOutput(out, 0, outputClosed);
+    }
     case mrv::CommandLine::Action::Init: {
       mrv::DataFolderWriter writer;
       const mrv::StartPlaces place = mrv::installationPlace(line);

@@ -26,7 +26,7 @@ const PrintModule* moduleFor(const PrintDestination& destination, std::string& p
 }  // namespace
 
 std::unique_ptr<PrinterPort> makePrinterPort(const PrintDestination& destination, Paper paper,
-                                             bool pdfPerStudent) {
+                                             bool pdfPerStudent, const std::string& runRecord) {
   if (!destination.needsPrintModule()) return std::make_unique<FilePrinter>(destination.place);
   std::string problem;
   const PrintModule* module = moduleFor(destination, problem);
@@ -35,7 +35,7 @@ std::unique_ptr<PrinterPort> makePrinterPort(const PrintDestination& destination
   std::unique_ptr<PrinterPort> port;
   if (destination.kind == PrintDestination::Kind::Queue) {
     port = module->makeQueuePort(
-        {.target = destination.place, .paper = paper, .creator = CREATOR});
+        {.target = destination.place, .paper = paper, .creator = CREATOR, .runRecord = ""});
   } else {
     // What a killed run left in the folder goes at the start, before any
     // printing; what a running copy is writing stays.
@@ -43,7 +43,8 @@ std::unique_ptr<PrinterPort> makePrinterPort(const PrintDestination& destination
     port = module->makePdfPort({.target = destination.place,
                                 .paper = paper,
                                 .creator = CREATOR,
-                                .filePerStudent = pdfPerStudent});
+                                .filePerStudent = pdfPerStudent,
+                                .runRecord = runRecord});
   }
   if (port == nullptr) throw std::runtime_error("the printing module could not make its port");
   return port;

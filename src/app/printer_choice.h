@@ -13,8 +13,11 @@ namespace mrv {
 
 // With `pdfPerStudent`, a pdf:DIR printer writes each student's pages of a
 // class run into a file of their own.
+// `runRecord` is where the names of a per-student run are recorded while
+// they are given (see print_destinations/pdf_run_record.h).
 std::unique_ptr<PrinterPort> makePrinterPort(const PrintDestination& destination,
-                                             Paper paper = Paper::A4, bool pdfPerStudent = false);
+                                             Paper paper = Paper::A4, bool pdfPerStudent = false,
+                                             const std::string& runRecord = "");
 
 // Empty when printing to `destination` can work; otherwise why not, in
 // lines for standard error. Checked before the screen is taken over, so

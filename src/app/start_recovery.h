@@ -2,8 +2,9 @@
 // folder, and what every command that writes does first there: take the
 // folder's lock, so that no other copy of the program writes there
 // meanwhile; clear away what a killed run left behind; finish a restore,
-// then a deletion of one class, that was cut short; and, before the title
-// screen, finish an erasing of all classes and reports that was cut short.
+// then a deletion of one class, and the naming of a PDF run, that were cut
+// short; and, before the title screen, finish an erasing of all classes and
+// reports that was cut short.
 #pragma once
 
 #include <string>
@@ -20,12 +21,15 @@ class DataFolderWriter {
   // Returns "" once the folder is this program's to write, with the
   // sentences about a finished restore or deletion (or "") in *notice; otherwise the
   // line that names the other copy running there, and nothing was done.
-  // Throws CommandFailed when a restore or deletion cut short cannot be
-  // finished.
+  // Throws CommandFailed when a restore or a deletion cut short cannot be
+  // finished, or when a marker of a step cut short is no plain file.
   std::string begin(const std::string& folder, std::string* notice);
+  // What begin said of a print run whose naming it finished, or "".
+  const std::string& namingNotice() const { return namingNotice_; }
 
  private:
   DataFolderLock lock_;
+  std::string namingNotice_;
 };
 
 inline const std::string ERASING_FINISHED_NOTICE =

@@ -59,7 +59,7 @@ StartPlaces prepareStart(CommandLine& line, ConfigKeys keys, std::ostream& err) 
     }
   }
   DirectoryDisk current(".");
-  const bool currentHoldsData = missingDataFiles(current).size() < dataFileNames().size();
+  const bool currentHoldsData = current.holdsAny(dataFileNames());
   StartPlaces start = placeOf(
       chooseDataFolder(line.dataFolder, currentHoldsData, reading.config.data, places));
   start.whyChosen = whyChosen(line, currentHoldsData, reading.config, configPath);

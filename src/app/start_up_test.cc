@@ -3,8 +3,11 @@
 #include "app/start_up.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "testing/program_run.h"
 
@@ -86,10 +89,55 @@ TEST(CommandStart, AWrongConfigFileStopsOnlyWhatReadsIt) {
   EXPECT_EQ(data.run({"check"}).out, ALL_READ);
   EXPECT_EQ(data.run({"--help"}).status, 0);
   EXPECT_EQ(data.run({"--version"}).status, 0);
-  // A folder in the file's place cannot be read.
+  // A folder in the file's place is named as one.
   std::filesystem::remove(config);
   data.putInHome(".config/merivane/merivane.conf/x", "");
-  EXPECT_EQ(data.run({"check"}).err, "merivane: " + config + ": the file cannot be read\n");
+  EXPECT_EQ(data.run({"check"}).err, "merivane: " + config + ": it is a folder, not a file\n");
+}
+
+// Read as a class list is: a FIFO would hang every start, a device never
+// end; each is named at once, as a folder is, with status 2.
+TEST(CommandStart, AConfigFileThatIsNoPlainFileIsNamedAtOnce) {
+  DataDirectory data(MERIVANE_BINARY);
+  const std::filesystem::path config = data.path() + "/home/.config/merivane/merivane.conf";
+  std::filesystem::create_directories(config.parent_path());
+  struct Case {
+    std::string why;
+    std::function<void()> make;
+    std::string reason;
+  } cases[] = {
+      {"a FIFO", [&] { mkfifo(config.c_str(), 0644); }, "it is a FIFO, not a plain file"},
+      {"a device", [&] { std::filesystem::create_symlink("/dev/zero", config); },
+       "it is a device, not a plain file"},
+      {"a folder", [&] { std::filesystem::create_directory(config); },
+       "it is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(config);
+    c.make();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"check"}, std::vector<std::string>{}}) {
+      const auto start = std::chrono::steady_clock::now();
+      ProgramRun run = data.run(arguments);
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.why;
+      EXPECT_EQ(run.status, 2) << c.why;
+      EXPECT_EQ(run.err, "merivane: " + config.string() + ": " + c.reason + "\n") << c.why;
+    }
+  }
+}
+
+// A key or value quoted in a message keeps no byte that a terminal acts
+// on: a title sequence is shown, not sent.
+TEST(CommandStart, ConfigTextIsQuotedWithoutItsControlBytes) {
+  DataDirectory data(MERIVANE_BINARY);
+  const std::string config = data.path() + "/home/.config/merivane/merivane.conf";
+  data.putInHome(".config/merivane/merivane.conf", "\x1B]0;X\x07 = 1\npaper = \x9B" "2J\n");
+  ProgramRun run = data.run({});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "merivane: " + config + ", line 1: unknown key \"^[]0;X^G\"\n");
+  data.putInHome(".config/merivane/merivane.conf", "paper = \xC2\x9B" "2J\n");
+  EXPECT_EQ(data.run({}).err,
+            "merivane: " + config + ", line 1: paper takes a4 or letter, not \"\\x9b2J\"\n");
 }
 
 TEST(CommandStart, InitMakesItsInstallationInTheDataOptionsFolder) {
@@ -131,7 +179,7 @@ TEST(CommandStart, WordsThatAreNoCommandAndTheEndOfOptions) {
       {{"--", "--help"}, 2, "merivane: unknown command --help\nUsage: merivane "},
       {{"help", "frobnicate"}, 2, "merivane: unknown command frobnicate\n"},
       {{"export", "-o", "nodir/x.csv"}, 1,
-       "merivane: nodir/x.csv cannot be written: no such folder\n"},
+       "merivane: nodir/x.csv cannot be written: no such file or folder: nodir\n"},
       {{"import", "--", "-list.csv"}, 0, ""},
   };
   data.put("-list.csv", "name\nAl Ames\n");

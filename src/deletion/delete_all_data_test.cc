@@ -205,6 +205,22 @@ TEST(DeleteAllData, CopiesEveryPlainDataFileBeforeTheFirstIsErased) {
   EXPECT_EQ(*(marker + 1), "class1");
 }
 
+// The copy takes bytes as they are and judges none: a damaged report
+// file far larger than any data file is archived byte for byte, and the
+// erasing goes on.
+TEST(DeleteAllData, ADamagedOversizeFileIsArchivedAsItIsAndErased) {
+  InUseRig rig;
+  const std::string oversize(300 * 1024, 'x');
+  rig.disk.put("class1.R2", oversize);
+  rig.type("y");
+  rig.run(ScreenId::DeleteAllData);
+  const std::string archive = onlyArchive(rig.disk);
+  EXPECT_EQ(rig.disk.contents(archive + "/class1.R2"), oversize);
+  EXPECT_EQ(rig.disk.contents(archive + "/class2"), fileOf({"\"Science\",3"}));
+  EXPECT_EQ(rig.file("class1.R2"), FREE_MARKER_FILE);
+  EXPECT_FALSE(rig.disk.exists(ERASING_MARKER));
+}
+
 // Something other than a plain file in a report file's place cannot take
 // the free marker: it is named, the erasing goes on to the end and removes
 // its marker, so no later start erases the classes made since.

@@ -55,10 +55,16 @@ namespace {
 
 // The error numbers say little about folders, so the archive folder is
 // looked at again: making it (which changes nothing when it is there) fails
-// only when something else stands under its name or none can be made.
+// only when something else stands under its name or none can be made, and
+// then the disk's own account says why (a read-only folder, say).
 std::string archiveFaultWords(Disk& disk, int error) {
-  if (disk.makeFolder(ARCHIVE_FOLDER) != 0)
-    return disk.exists(ARCHIVE_FOLDER) ? "not a folder" : "no such folder";
+  if (disk.makeFolder(ARCHIVE_FOLDER) != 0) {
+    if (disk.exists(ARCHIVE_FOLDER)) return "not a folder";
+    if (disk.lastFault()) return briefFaultWords(disk.lastFault().errnoValue);
+    return "no such folder";
+  }
+  if (disk.lastFault() && disk.lastFault().trapNumber() == error)
+    return briefFaultWords(disk.lastFault().errnoValue);
   switch (error) {
     case errors::PERMISSION_DENIED: return "not writable";
     case errors::DISK_FULL: return "disk full";
@@ -100,12 +106,15 @@ ArchiveOutcome archiveDataFiles(Program& program) {
   ArchiveOutcome outcome;
   for (;;) {
     // Named by the moment it is made, which a retry after a key moves on.
-    const int error = makeArchive(disk, std::time(nullptr), &outcome.name);
+    std::string failedFile;
+    const int error = makeArchive(disk, std::time(nullptr), &outcome.name, &failedFile);
     if (error == 0) {
       outcome.made = true;
       return outcome;
     }
-    const std::string reason = archiveFaultWords(disk, error);
+    std::string reason =
+        error == NOT_A_DATA_FILE ? "too large to copy" : archiveFaultWords(disk, error);
+    if (!failedFile.empty()) reason = failedFile + ", " + reason;
     const Key key = askOnRow25(program.console, archiveFaultMessage(reason));
     if (isLetter(key, 'N') || key == keys::ESCAPE) {
       outcome.reason = reason;

@@ -12,6 +12,7 @@
 #include "storage/cp437.h"
 #include "storage/data_archive.h"
 #include "storage/file_names.h"
+#include "storage/file_places.h"
 #include "storage/record_syntax.h"
 
 namespace mrv {
@@ -37,7 +38,7 @@ std::string quoted(const std::string& text) {
 // "3 report sets; classes "Math 7", "Art"", then what is wrong, if anything.
 std::string describeArchive(const std::string& folder) {
   DirectoryDisk disk(folder);
-  ThrowingHandler handler;
+  ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   const std::vector<std::string> leftOut = leftOutFiles(disk);
   std::vector<std::string> classes, missing, damaged, notCopied;
@@ -81,34 +82,60 @@ std::string findArchive(const std::string& dataDirectory, const std::string& arc
   throw CommandFailed("there is no archive " + archive);
 }
 
+// What a restore puts back: every data file's bytes, and those of them
+// that the program's readers find damaged, which go back as they were
+// archived all the same (a damaged file was archived as it was, so that
+// an erasing could go on).
+struct ArchiveContents {
+  std::map<std::string, std::string> files;
+  std::vector<std::string> damaged;  // "class1.R2 (item 8: not a number)"
+};
+
 // Every file, read and checked before anything is changed. A class or
 // report file that the archive left out on purpose becomes free; settings
 // left out keep the settings there are, which have no free form.
-std::map<std::string, std::string> readArchive(const std::string& folder,
-                                               const std::string& shownName) {
+ArchiveContents readArchive(const std::string& folder, const std::string& shownName) {
   DirectoryDisk disk(folder);
-  ThrowingHandler handler;
+  ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   const std::vector<std::string> leftOut = leftOutFiles(disk);
   const std::string freeFile = encodeRecord({FREE_MARKER}) + END_OF_FILE_MARK;
   std::vector<std::string> problems;
-  std::map<std::string, std::string> contents;
+  ArchiveContents contents;
   for (const std::string& name : dataFileNames()) {
     if (contains(leftOut, name) && !disk.exists(name)) {
-      if (name != SETTINGS_FILE) contents[name] = freeFile;
+      if (name != SETTINGS_FILE) contents.files[name] = freeFile;
       continue;
     }
-    if (std::optional<std::string> problem = dataFileProblem(disk, files, name)) {
-      problems.push_back(name + ": " + *problem);
-      continue;
+    if (!disk.exists(name)) {
+      problems.push_back(name + ": missing");
+    } else if (!disk.isPlainFile(name)) {
+      problems.push_back(name + ": not a plain file");
+    } else if (int error = disk.readCopy(name, &contents.files[name])) {
+      problems.push_back(name + ": " +
+                         (error == NOT_A_DATA_FILE ? "too large to copy"
+                                                   : faultText(error, disk.lastFault())));
+    } else if (std::optional<std::string> problem = dataFileProblem(disk, files, name)) {
+      contents.damaged.push_back(name + " (" + *problem + ")");
     }
-    if (int error = disk.read(name, &contents[name]))
-      problems.push_back(name + ": " + faultText(error));
   }
   if (!problems.empty())
     throw CommandFailed("not restoring " + shownName + ", nothing was changed: " +
                         joined(problems, "; "));
   return contents;
+}
+
+// Every place a file goes back to is looked at before any is changed, so
+// that a FIFO or a link that leads nowhere cannot stop a restore half-way.
+void refuseUnwritablePlaces(const DirectoryDisk& disk, const ArchiveContents& contents,
+                            const std::string& shownName) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : contents.files) names.push_back(name);
+  const std::vector<std::string> places = unwritablePlaces(disk, names);
+  if (!places.empty())
+    throw CommandFailed("not restoring " + shownName +
+                        ", nothing was changed: these data files cannot be replaced: " +
+                        joined(places, ", "));
 }
 
 std::string absolute(const std::string& folder) {
@@ -124,15 +151,15 @@ std::string absolute(const std::string& folder) {
 void putArchiveBack(DirectoryDisk& disk, const std::string& folder,
                     const std::map<std::string, std::string>& contents) {
   if (int error = disk.replace(RESTORE_MARKER, absolute(folder)))
-    throw CommandFailed(RESTORE_MARKER + " cannot be written (" + faultText(error) +
+    throw CommandFailed(RESTORE_MARKER + " cannot be written (" + faultText(error, disk.lastFault()) +
                         "), nothing was changed");
   for (const auto& [name, bytes] : contents)
     if (int error = disk.replace(name, bytes))
-      throw CommandFailed(name + " cannot be written (" + faultText(error) +
+      throw CommandFailed(name + " cannot be written (" + faultText(error, disk.lastFault()) +
                           "); the next start or restore finishes the restore");
   for (const std::string& marker : {ERASING_MARKER, DELETING_MARKER, RESTORE_MARKER})
     if (int error = disk.removeFile(marker))
-      throw CommandFailed(marker + " cannot be removed (" + faultText(error) + ")");
+      throw CommandFailed(marker + " cannot be removed (" + faultText(error, disk.lastFault()) + ")");
 }
 
 }  // namespace
@@ -148,21 +175,24 @@ int listArchives(const std::string& dataDirectory, std::ostream& out) {
 void restoreArchive(const std::string& dataDirectory, const std::string& archive,
                     std::ostream& out) {
   const std::string folder = findArchive(dataDirectory, archive);
-  const std::map<std::string, std::string> contents = readArchive(folder, archive);
+  const ArchiveContents contents = readArchive(folder, archive);
   DirectoryDisk disk(dataDirectory);
+  refuseUnwritablePlaces(disk, contents, archive);
   std::string made;
   if (int error = makeArchive(disk, std::time(nullptr), &made))
-    throw CommandFailed("the current data files cannot be archived (" + faultText(error) +
+    throw CommandFailed("the current data files cannot be archived (" + faultText(error, disk.lastFault()) +
                         "), nothing was changed");
   const std::string kept = ARCHIVE_FOLDER + "/" + made;
   try {
-    putArchiveBack(disk, folder, contents);
+    putArchiveBack(disk, folder, contents.files);
   } catch (const CommandFailed& failure) {
     throw CommandFailed(std::string(failure.what()) + "; the files as they were before are in " +
                         kept);
   }
-  out << "restored " << contents.size() << " data files from " << archive
+  out << "restored " << contents.files.size() << " data files from " << archive
       << "; the files they replaced are in " << kept << "\n";
+  for (const std::string& damaged : contents.damaged)
+    out << "damaged, put back as it was archived: " << damaged << "\n";
 }
 
 std::string finishUnfinishedRestore(const std::string& dataDirectory) {
@@ -170,12 +200,12 @@ std::string finishUnfinishedRestore(const std::string& dataDirectory) {
   if (!disk.exists(RESTORE_MARKER)) return "";
   std::string folder;
   if (int error = disk.read(RESTORE_MARKER, &folder))
-    throw CommandFailed(RESTORE_MARKER + " cannot be read: " + faultText(error));
+    throw CommandFailed(RESTORE_MARKER + " cannot be read: " + faultText(error, disk.lastFault()));
   const std::string name = std::filesystem::path(folder).filename().string();
   try {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) throw CommandFailed("the archive is gone");
-    putArchiveBack(disk, folder, readArchive(folder, folder));
+    putArchiveBack(disk, folder, readArchive(folder, folder).files);
   } catch (const CommandFailed& failure) {
     throw CommandFailed("a restore from " + folder + " was cut short and cannot be finished: " +
                         failure.what() + "; remove " + RESTORE_MARKER +

@@ -1,5 +1,6 @@
 // `merivane restore` and `merivane archives`, through the real program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -81,7 +82,8 @@ TEST(Restore, PutsAnArchiveBackByteForByteAfterArchivingTheCurrentFiles) {
   EXPECT_EQ(dataFilesOf(data.snapshot()), freshFiles);
 }
 
-TEST(Restore, ADamagedOrIncompleteArchiveIsRefusedAndNothingChanges) {
+// A missing file is refused; a damaged one does not stand in the way.
+TEST(Restore, AnIncompleteArchiveIsRefusedAndNothingChanges) {
   DataDirectory data(MERIVANE_BINARY);
   putOldArchive(data);
   data.put(OLD_ARCHIVE + "/class3", fileOf({"\"Art\",\"GRADES\",\"\",\"\",x,0,0,1", "\"Bo\""}));
@@ -90,14 +92,56 @@ TEST(Restore, ADamagedOrIncompleteArchiveIsRefusedAndNothingChanges) {
   ProgramRun run = data.run({"restore", OLD_ARCHIVE});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "merivane: not restoring " + OLD_ARCHIVE +
-                         ", nothing was changed: class3: item 5: not a number; class5.R8: "
-                         "missing\n");
+                         ", nothing was changed: class5.R8: missing\n");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(data.snapshot(), before);  // no new archive either
 
   ProgramRun list = data.run({"archives"});
   EXPECT_EQ(list.out, "2020-09-01 08.00.00: 3 report sets; classes \"Math 7\"; damaged: class3; "
                       "missing: class5.R8\n");
+}
+
+// The archive kept a damaged or oversize file as it was, so that an
+// erasing could go on; a restore puts it back the same way and says so.
+TEST(Restore, ADamagedOrOversizeFileGoesBackByteForByteAndIsNamed) {
+  DataDirectory data(MERIVANE_BINARY);
+  putOldArchive(data);
+  const std::string damaged = fileOf({"\"Art\",\"GRADES\",\"\",\"\",x,0,0,1", "\"Bo\""});
+  const std::string oversize(300 * 1024, 'x');
+  data.put(OLD_ARCHIVE + "/class3", damaged);
+  data.put(OLD_ARCHIVE + "/class1.R2", oversize);
+  ProgramRun run = data.run({"restore", OLD_ARCHIVE});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.ends_with("\ndamaged, put back as it was archived: class3 (item 5: not a "
+                                "number)\ndamaged, put back as it was archived: class1.R2 "
+                                "(damaged)\n"))
+      << run.out;
+  EXPECT_EQ(data.contents("class3"), damaged);
+  EXPECT_EQ(data.contents("class1.R2"), oversize);
+  EXPECT_FALSE(data.exists("mrv3.restoring"));
+}
+
+// Every place a file goes back to is looked at first: one that cannot be
+// written is named with all the others like it, and nothing is changed.
+TEST(Restore, APlaceThatCannotBeWrittenRefusesTheWholeRestore) {
+  DataDirectory data(MERIVANE_BINARY);
+  putOldArchive(data);
+  const std::string folder = data.path() + "/data/";
+  std::filesystem::remove(folder + "class3.R4");
+  std::filesystem::create_symlink("/nowhere/x", folder + "class3.R4");
+  std::filesystem::remove(folder + "class2.R1");
+  ASSERT_EQ(mkfifo((folder + "class2.R1").c_str(), 0644), 0);
+  std::filesystem::remove(folder + "class5");
+  std::filesystem::create_directory(folder + "class5");
+  const auto before = data.snapshot();
+  ProgramRun run = data.run({"restore", OLD_ARCHIVE});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "merivane: not restoring " + OLD_ARCHIVE +
+                         ", nothing was changed: these data files cannot be replaced: "
+                         "class2.R1 (a FIFO), class3.R4 (a link that leads nowhere), "
+                         "class5 (a folder)\n");
+  EXPECT_EQ(data.snapshot(), before);
+  EXPECT_FALSE(data.exists("mrv3.restoring"));
 }
 
 // Files the archive says it left out become free; a file missing without a
@@ -159,6 +203,31 @@ TEST(Restore, ACommandThatWritesFinishesARestoreCutShortAndClearsDebris) {
                            "/gone was cut short and cannot be finished: the archive is gone; "
                            "remove mrv3.restoring to keep the data files as they are\n");
   EXPECT_EQ(data.snapshot(), before);
+}
+
+// Finishing a step from a marker that is no plain file would skip it in
+// silence: the start and every writing command stop instead, naming it
+// and what to do, and no data file changes.
+TEST(Restore, AMarkerThatIsNoPlainFileStopsTheStartAndTheWritersAndIsNamed) {
+  for (const std::string marker : {"mrv3.erasing", "mrv3.restoring"}) {
+    DataDirectory data(MERIVANE_BINARY);
+    putOldArchive(data);
+    const std::string path = data.path() + "/data/" + marker;
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    data.put("list.csv", "name\nAl\n");
+    const auto before = data.snapshot();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"import", "list.csv"}, {"restore", OLD_ARCHIVE},
+          {"sort", "--class", "1"}, {"export"}}) {
+      ProgramRun run = data.run(arguments);
+      const std::string what = marker + " " + (arguments.empty() ? "start" : arguments[0]);
+      EXPECT_EQ(run.status, 1) << what;
+      EXPECT_EQ(run.err, "merivane: " + path + " is a FIFO, not the plain file that marks a "
+                         "step cut short; move it away or remove it, then start again\n")
+          << what;
+    }
+    EXPECT_EQ(data.snapshot(), before) << marker;
+  }
 }
 
 TEST(Restore, UsageAndUnknownArchives) {

@@ -41,7 +41,7 @@ bool sortClass(Disk& disk, int classNumber, NameOrder order, std::ostream& out) 
   const std::string name = classFileName(classNumber);
   if (disk.exists(ERASING_MARKER))
     throw CommandFailed("cannot sort class " + digit + ": " + ERASING_UNFINISHED);
-  ThrowingHandler handler;
+  ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   try {
     ClassRecord record;
@@ -56,7 +56,7 @@ bool sortClass(Disk& disk, int classNumber, NameOrder order, std::ostream& out) 
         << (order == NameOrder::FirstName ? "first name" : "last name") << "\n";
     sayWhatTheSetsKeep(files, ClassSlot::of(classNumber), out);
   } catch (const DiskFault& fault) {
-    throw CommandFailed(name + " cannot be read or written: " + faultText(fault.error));
+    throw CommandFailed(name + " cannot be read or written: " + faultText(fault));
   } catch (const DamagedFile& damage) {
     throw CommandFailed(damage.fileName + " is damaged: " + damageText(damage));
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "storage/data_files.h"
+#include "storage/disk.h"
 #include "storage/error_handler.h"
 
 namespace mrv {
@@ -15,18 +16,31 @@ struct CommandFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A failed file operation, in place of the screens' retry after a key.
+// A failed file operation, in place of the screens' retry after a key: the
+// error trap's number, and the system's errno and path where the disk gave
+// them.
 struct DiskFault {
   int error;
+  Fault fault;
 };
 
+// Throws DiskFault. Given the disk that the data files are on, the fault
+// keeps the disk's account of it, so that its words name the real reason.
 class ThrowingHandler : public ErrorHandler {
  public:
-  void handle(int error) override { throw DiskFault{error}; }
+  explicit ThrowingHandler(const Disk* disk = nullptr) : disk_(disk) {}
+  void handle(int error) override {
+    throw DiskFault{error, disk_ != nullptr ? disk_->lastFault() : Fault{}};
+  }
+
+ private:
+  const Disk* disk_;
 };
 
-// "missing", "the disk is full" and so on.
-std::string faultText(int error);
+// The reason in words: the system's own when it is known ("permission
+// denied on PATH"), else what the error number tells ("missing").
+std::string faultText(int error, const Fault& fault = {});
+inline std::string faultText(const DiskFault& fault) { return faultText(fault.error, fault.fault); }
 // "item 9: not a number".
 std::string damageText(const DamagedFile& damage);
 

@@ -14,6 +14,8 @@
 #include "records/records.h"
 #include "storage/data_archive.h"
 #include "storage/file_names.h"
+#include "storage/file_places.h"
+#include "storage/text_encoding.h"
 
 namespace mrv {
 
@@ -95,9 +97,11 @@ void writeOutput(const std::string& dataDirectory, const std::string& path,
   writeExportOutput(dataDirectory, path, bytes);
 }
 
-// An erasing, a restore or a deletion cut short leaves the data half one thing, half
-// another; the next start or writing command finishes it.
-void refuseHalfDoneData(Disk& disk) {
+// An erasing, a restore or a deletion cut short leaves the data half one
+// thing, half another; the next start or writing command finishes it.
+void refuseHalfDoneData(const std::string& dataFolder, Disk& disk) {
+  if (std::string strange = strangeMarkerMessage(DirectoryDisk(dataFolder)); !strange.empty())
+    throw CommandFailed(strange);
   if (disk.exists(ERASING_MARKER))
     throw CommandFailed(
         "erasing all classes and reports was cut short; start merivane once to finish it");
@@ -139,10 +143,10 @@ int runExport(CommandRun& command) {
   const bool byteOrderMark = arguments.flag("--bom");
   std::optional<std::string> output = arguments.option("-o");
   arguments.words(0);
-  refuseHalfDoneData(command.disk);
+  refuseHalfDoneData(command.dataFolder, command.disk);
   // So that a spreadsheet opened with a double click reads accents as UTF-8.
-  const std::string csv =
-      (byteOrderMark ? "\xEF\xBB\xBF" : "") + exportReportSets(command.disk, choice);
+  const std::string csv = std::string(byteOrderMark ? UTF8_BYTE_ORDER_MARK : "") +
+                          exportReportSets(command.disk, choice);
   if (output && *output != "-")
     writeOutput(command.dataFolder, *output, csv);
   else
@@ -155,7 +159,7 @@ int runDelete(CommandRun& command) {
   const int setNumber = numberOption(command.arguments, "--set", MAX_REPORT_SETS);
   command.arguments.words(0);
   if (classNumber == 0) throw UsageError{"--class is missing"};
-  refuseHalfDoneData(command.disk);
+  refuseHalfDoneData(command.dataFolder, command.disk);
   deleteClassOrSet(command.disk, classNumber, setNumber, command.out);
   return 0;
 }

@@ -31,6 +31,7 @@ int run(const CommandEntry& entry, CommandArguments& arguments, const std::strin
       return 1;
     }
     if (!notice.empty()) out << notice << "\n";
+    if (!writer.namingNotice().empty()) out << writer.namingNotice().substr(1) << "\n";
   }
   CommandRun command{disk, dataDirectory, arguments, out, err, blankGrades};
   return entry.run(command);
@@ -60,7 +61,7 @@ int runCommand(const std::vector<std::string>& arguments, const CommandFolder& f
   } catch (const CommandFailed& failure) {
     err << "merivane: " << failure.what() << "\n";
   } catch (const DiskFault& fault) {
-    err << "merivane: a data file cannot be read: " << faultText(fault.error) << "\n";
+    err << "merivane: a data file cannot be read: " << faultText(fault) << "\n";
   } catch (const DamagedFile& damage) {
     err << "merivane: " << damage.fileName << " is damaged: " << damageText(damage) << "\n";
   }

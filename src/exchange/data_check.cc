@@ -49,7 +49,7 @@ void nameFreeClassesWithSets(DataFiles& files, const std::set<std::string>& read
 }  // namespace
 
 DataCheck checkDataFiles(Disk& disk, std::ostream& out) {
-  ThrowingHandler handler;
+  ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   DataCheck found;
   nameMarkers(disk, out, found);

@@ -20,6 +20,9 @@ TEST(Check, NamesEachDamagedOrMissingFileWithTheItemAndChangesNothing) {
   std::filesystem::remove(data.path() + "/data/class2.R5");
   std::filesystem::remove(data.path() + "/data/class5.R1");
   std::filesystem::create_directory(data.path() + "/data/class5.R1");
+  // A link that leads nowhere is damaged, not missing.
+  std::filesystem::remove(data.path() + "/data/class5.R2");
+  std::filesystem::create_symlink("/nowhere/x", data.path() + "/data/class5.R2");
   FixtureSet set;
   set.students = {{.name = "Al"}};
   data.put("class1.R1", reportFileBytes(set));
@@ -31,8 +34,9 @@ TEST(Check, NamesEachDamagedOrMissingFileWithTheItemAndChangesNothing) {
             "class4: item 10: the file ends before this item\n"
             "class2.R5: missing\n"
             "class5.R1: not a plain file\n"
+            "class5.R2: not a plain file\n"
             "class 1 is free, but class1.R1 holds a set\n");
-  EXPECT_EQ(run.err, "merivane: 4 of the 46 data files cannot be read\n");
+  EXPECT_EQ(run.err, "merivane: 5 of the 46 data files cannot be read\n");
   EXPECT_EQ(data.snapshot(), before);
 }
 

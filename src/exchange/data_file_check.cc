@@ -30,7 +30,12 @@ void readDataFile(DataFiles& files, const std::string& name) {
 }
 
 std::optional<std::string> dataFileProblem(Disk& disk, DataFiles& files, const std::string& name) {
-  if (!disk.exists(name)) return "missing";
+  if (!disk.exists(name)) {
+    // A link that leads nowhere stands in the file's place: it is damaged,
+    // not missing.
+    std::string bytes;
+    return disk.read(name, &bytes) == NOT_A_DATA_FILE ? "not a plain file" : "missing";
+  }
   // A pipe or a device could block or never end, so it is not opened.
   if (!disk.isPlainFile(name)) return "not a plain file";
   try {
@@ -38,7 +43,7 @@ std::optional<std::string> dataFileProblem(Disk& disk, DataFiles& files, const s
   } catch (const DamagedFile& damage) {
     return damageText(damage);
   } catch (const DiskFault& fault) {
-    return faultText(fault.error);
+    return faultText(fault);
   }
   return std::nullopt;
 }

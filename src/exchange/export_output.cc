@@ -5,14 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <set>
 
 #include "exchange/command_errors.h"
+#include "print_destinations/pdf_run_record.h"
 #include "storage/data_archive.h"
+#include "storage/data_folder_lock.h"
 #include "storage/disk.h"
+#include "storage/fault.h"
 #include "storage/file_names.h"
+#include "storage/system_calls.h"
 #include "storage/letter_case.h"
 
 namespace mrv {
@@ -25,6 +28,8 @@ std::vector<std::string> reservedNames() {
   names.push_back(ERASING_MARKER);
   names.push_back(RESTORE_MARKER);
   names.push_back(DELETING_MARKER);
+  names.push_back(LOCK_FILE);
+  names.push_back(PDF_RUN_RECORD);
   return names;
 }
 
@@ -54,45 +59,54 @@ FileIds archiveFiles(const std::string& dataDirectory) {
   return files;
 }
 
-// A fault of the output in words.
-std::string outputFault(int errnoValue) {
-  switch (errnoValue) {
-    case ENOSPC: return "no space left on the device";
-    case EDQUOT: return "the disk quota is used up";
-    case EFBIG: return "the file would be too large";
-    case EACCES: case EPERM: return "permission denied";
-    case EROFS: return "the file system is read-only";
-    case EISDIR: return "it is a folder";
-    case ENOENT: return "no such folder";
-    case ENOTDIR: return "a part of the path is not a folder";
-    case ENXIO: return "nothing is reading from it";
-    case EPIPE: return "the reader went away";
-    default: return std::strerror(errnoValue);
-  }
-}
-
-std::string replaceFault(int error) {
-  switch (error) {
-    case errors::DISK_FULL: return "no space left on the device";
-    default: return faultText(error);
-  }
-}
-
-// Straight into a device or a pipe, which cannot be replaced whole.
+// Straight into a device or a pipe, which cannot be replaced whole: 0 or
+// errno.
 int writeInto(const std::string& path, const std::string& bytes) {
-  int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  int fault = 0;
-  for (std::size_t done = 0; done < bytes.size() && fault == 0;) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n >= 0)
-      done += static_cast<std::size_t>(n);
-    else if (errno != EINTR)
-      fault = errno;
+  FileDescriptor fd = openFile(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+  if (!fd) return errno;
+  fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  const int fault = writeAll(fd.get(), bytes);
+  const int closeFault = fd.close();
+  return fault != 0 ? fault : closeFault;
+}
+
+// The folder a new file at `path` would be made in, with every link
+// followed: "" (errno set) when there is none.
+std::string realFolderOf(const std::string& path) {
+  const std::filesystem::path target(path);
+  return realPath(target.parent_path().empty() ? "." : target.parent_path().string());
+}
+
+// Whether the real folder `folder` is the archive folder or lies under it,
+// known by device and inode so that no link or second mount of it gets past.
+bool isInArchives(const std::string& dataDirectory, const std::string& folder) {
+  struct stat archives;
+  if (stat((dataDirectory + "/" + ARCHIVE_FOLDER).c_str(), &archives) != 0) return false;
+  for (std::filesystem::path at(folder);; at = at.parent_path()) {
+    struct stat status;
+    if (stat(at.c_str(), &status) == 0 && status.st_dev == archives.st_dev &&
+        status.st_ino == archives.st_ino)
+      return true;
+    if (at == at.parent_path()) return false;
   }
-  if (close(fd) != 0 && fault == 0 && errno != EINTR) fault = errno;
-  return fault;
+}
+
+// Only the archive writes in the archive folder: a file put there by hand
+// could make an archive that cannot be restored.
+void refuseArchiveFolder(const std::string& dataDirectory, const std::string& path) {
+  std::string target = path;
+  struct stat status;
+  if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    target = realPath(path);
+    if (target.empty()) {
+      const int fault = errno;
+      throw CommandFailed(path + " cannot be written: " + faultWords(fault, linkText(path)));
+    }
+  }
+  const std::string folder = realFolderOf(target);
+  if (!folder.empty() && isInArchives(dataDirectory, folder))
+    throw CommandFailed(path + " is in " + ARCHIVE_FOLDER +
+                        "/, where nothing but the archive is written");
 }
 
 }  // namespace
@@ -114,20 +128,23 @@ void writeExportOutput(const std::string& dataDirectory, const std::string& path
     if (dataFiles(dataDirectory).count(id)) throw CommandFailed(path + " is a data file");
     if (archiveFiles(dataDirectory).count(id))
       throw CommandFailed(path + " is a file in " + ARCHIVE_FOLDER + "/");
+    refuseArchiveFolder(dataDirectory, path);
     if (!S_ISREG(status.st_mode)) {
       if (int fault = writeInto(path, bytes))
-        throw CommandFailed(path + " cannot be written: " + outputFault(fault));
+        throw CommandFailed(path + " cannot be written: " + faultWords(fault, path));
       return;
     }
+  } else {
+    refuseArchiveFolder(dataDirectory, path);
   }
   struct stat folderStatus;
   if (stat(folder.c_str(), &folderStatus) != 0)
-    throw CommandFailed(path + " cannot be written: " + outputFault(errno));
+    throw CommandFailed(path + " cannot be written: " + faultWords(errno, folder));
   if (!S_ISDIR(folderStatus.st_mode))
-    throw CommandFailed(path + " cannot be written: " + outputFault(ENOTDIR));
+    throw CommandFailed(path + " cannot be written: " + faultWords(ENOTDIR, folder));
   DirectoryDisk disk(folder);
   if (int fault = disk.replace(name, bytes))
-    throw CommandFailed(path + " cannot be written: " + replaceFault(fault));
+    throw CommandFailed(path + " cannot be written: " + faultText(fault, disk.lastFault()));
 }
 
 }  // namespace mrv

@@ -122,7 +122,7 @@ std::string exportSlot(DataFiles& files, int classNumber, int setNumber, bool mu
                                 slot == ReportSlotState::Incomplete, i, rule));
     return rows;
   } catch (const DiskFault& fault) {
-    throw CommandFailed(name + " cannot be read: " + faultText(fault.error));
+    throw CommandFailed(name + " cannot be read: " + faultText(fault));
   } catch (const DamagedFile& damage) {
     throw CommandFailed(name + " is damaged: " + damageText(damage));
   }
@@ -131,7 +131,7 @@ std::string exportSlot(DataFiles& files, int classNumber, int setNumber, bool mu
 }  // namespace
 
 std::string exportReportSets(Disk& disk, const ExportChoice& choice) {
-  ThrowingHandler handler;
+  ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   const bool oneSet = choice.classNumber > 0 && choice.setNumber > 0;
   std::string csv = csvRow(headerRow());

@@ -326,6 +326,34 @@ TEST(Export, TheOutputNeverReachesTheDataAndFaultsAreNamedInWords) {
          return d.path() + "/out.csv";
        },
        "out.csv is a file in archive/\n"},
+      {"a new name in an archive",
+       [](const DataDirectory& d) {
+         d.put("archive/2020-09-01 08.00.00/class1", "kept");
+         return d.path() + "/data/archive/2020-09-01 08.00.00/class4.R2";
+       },
+       "class4.R2 is in archive/, where nothing but the archive is written\n"},
+      {"a new name under archive/, through a link to it",
+       [](const DataDirectory& d) {
+         d.put("archive/2020-09-01 08.00.00/class1", "kept");
+         fs::create_symlink(d.path() + "/data/archive", d.path() + "/shelf");
+         return d.path() + "/shelf/x.csv";
+       },
+       "x.csv is in archive/, where nothing but the archive is written\n"},
+      {"a new name in archive/ itself",
+       [](const DataDirectory& d) {
+         d.put("archive/2020-09-01 08.00.00/class1", "kept");
+         return d.path() + "/data/archive/x.csv";
+       },
+       "x.csv is in archive/, where nothing but the archive is written\n"},
+      {"the lock file",
+       [](const DataDirectory& d) { return d.path() + "/data/.merivane.lock"; },
+       ".merivane.lock is a data file\n"},
+      {"a link that leads nowhere",
+       [](const DataDirectory& d) {
+         fs::create_symlink("/nowhere/x.csv", d.path() + "/out.csv");
+         return d.path() + "/out.csv";
+       },
+       "out.csv cannot be written: no such file or folder: /nowhere/x.csv\n"},
       {"a folder", [](const DataDirectory& d) { return d.path(); }, " is a folder\n"},
       {"a full device", [](const DataDirectory&) { return std::string("/dev/full"); },
        "merivane: /dev/full cannot be written: no space left on the device\n"},

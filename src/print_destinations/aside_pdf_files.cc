@@ -10,36 +10,21 @@
 #include <filesystem>
 #include <string_view>
 
+#include "storage/system_calls.h"
+
 namespace mrv {
-
-namespace {
-
-constexpr std::string_view ASIDE_MARK = ".merivane-";
-constexpr size_t ASIDE_RANDOM = 6;  // mkostemp's XXXXXX
-
-bool isAsideName(std::string_view name) {
-  if (name.size() < 2 + ASIDE_MARK.size() + ASIDE_RANDOM || name[0] != '.') return false;
-  const size_t mark = name.size() - ASIDE_RANDOM - ASIDE_MARK.size();
-  if (name.substr(mark, ASIDE_MARK.size()) != ASIDE_MARK) return false;
-  for (char c : name.substr(name.size() - ASIDE_RANDOM))
-    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-}  // namespace
 
 // A file that a start removed between its making and the lock is made
 // again.
 int makeLockedAsidePdf(const std::string& directory, const std::string& name, std::string& aside) {
   for (;;) {
-    aside = directory + "/." + name + std::string(ASIDE_MARK) + std::string(ASIDE_RANDOM, 'X');
-    int fd = mkostemp(aside.data(), O_CLOEXEC);
-    if (fd < 0) return fd;
+    aside = asideFileTemplate(directory + "/" + name);
+    FileDescriptor fd(mkostemp(aside.data(), O_CLOEXEC));
+    if (!fd) return -1;
     struct stat status;
-    const bool locked = flock(fd, LOCK_EX) == 0 && fstat(fd, &status) == 0;
-    if (locked && status.st_nlink > 0) return fd;
+    const bool locked = flock(fd.get(), LOCK_EX) == 0 && fstat(fd.get(), &status) == 0;
+    if (locked && status.st_nlink > 0) return fd.release();
     if (!locked) unlink(aside.c_str());
-    close(fd);
   }
 }
 
@@ -50,14 +35,14 @@ void removeAbandonedPdfFiles(const std::string& directory) {
   std::filesystem::directory_iterator entry(directory, error);
   for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
     const std::string name = entry->path().filename().string();
-    if (!isAsideName(name)) continue;
+    if (!isAsideFileName(name)) continue;
     const std::string path = entry->path().string();
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
+    const FileDescriptor fd = openFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (!fd) continue;
     struct stat status;
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+    if (fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+        flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
       unlink(path.c_str());
-    close(fd);
   }
 }
 

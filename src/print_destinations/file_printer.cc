@@ -9,18 +9,11 @@
 #include <filesystem>
 
 #include "storage/error_handler.h"
+#include "storage/fault.h"
 
 namespace mrv {
 
 namespace {
-
-int printerError(int errnoValue) {
-  switch (errnoValue) {
-    case ENOSPC: return errors::OUT_OF_PAPER;
-    case ENXIO: case ENODEV: return errors::DEVICE_UNAVAILABLE;
-    default: return errors::DEVICE_FAULT;
-  }
-}
 
 // A FIFO whose reader went away would end the program with SIGPIPE; while
 // this lives, the write reports EPIPE instead.
@@ -60,13 +53,13 @@ std::string placeOf(const std::string& path) {
 // writes then block as usual, which a printer device such as /dev/usb/lp0
 // needs: without blocking it would refuse every piece sent while it is busy.
 int FilePrinter::openDestination() {
-  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-             0644);
-  if (fd_ < 0) return printerError(errno);
+  fd_ = openFile(path_, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY, 0644);
+  if (!fd_) return printerErrorNumberForErrno(errno);
   struct stat status;
-  const int flags = fcntl(fd_, F_GETFL);
-  if (fstat(fd_, &status) != 0 || flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    const int error = printerError(errno);
+  const int flags = fcntl(fd_.get(), F_GETFL);
+  if (fstat(fd_.get(), &status) != 0 || flags < 0 ||
+      fcntl(fd_.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = printerErrorNumberForErrno(errno);
     closeDestination();
     return error;
   }
@@ -74,42 +67,33 @@ int FilePrinter::openDestination() {
   return 0;
 }
 
-void FilePrinter::closeDestination() {
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
-}
+void FilePrinter::closeDestination() { fd_.close(); }
 
 // A piece that went out only in part is cut off again, so that sending it
 // once more after the fault does not double it. Appending leaves the offset
 // at the end of what was written. A FIFO or a device cannot take it back.
 void FilePrinter::takeBack(size_t written) {
   if (written == 0) return;
-  const off_t end = lseek(fd_, 0, SEEK_CUR);
-  if (end >= static_cast<off_t>(written)) (void)ftruncate(fd_, end - static_cast<off_t>(written));
+  const off_t end = lseek(fd_.get(), 0, SEEK_CUR);
+  if (end >= static_cast<off_t>(written))
+    (void)ftruncate(fd_.get(), end - static_cast<off_t>(written));
 }
 
 // Each piece is written at once, with no buffer between, so that it is in
 // the file before the program goes on, and a fault shows at the piece that
 // met it.
 int FilePrinter::send(std::string_view bytes) {
-  if (fd_ < 0) {
+  if (!fd_) {
     if (int error = openDestination(); error != 0) return error;
   }
   size_t done = 0;
-  int error = 0;
+  int fault = 0;
   {
     BrokenPipeIgnored guard(isFifo_);
-    while (done < bytes.size()) {
-      ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        error = printerError(errno);
-        break;
-      }
-      done += static_cast<size_t>(n);
-    }
+    fault = writeAll(fd_.get(), bytes, &done);
   }
-  if (error != 0) {
+  if (fault != 0) {
+    const int error = printerErrorNumberForErrno(fault);
     takeBack(done);
     // The next attempt opens afresh: the reader may be back, the paper in.
     closeDestination();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "print_destinations/printer.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
 
@@ -30,7 +31,7 @@ class FilePrinter : public PrinterPort {
   void endRun(bool givenUp);
 
   std::string path_;
-  int fd_ = -1;
+  FileDescriptor fd_;
   bool isFifo_ = false;
   // The run under way: whether anything went out, its form feeds, and
   // whether text followed the last of them.

@@ -18,6 +18,7 @@ struct PortOptions {
   Paper paper = Paper::A4;
   std::string creator;  // the program and its version, named in every document
   bool filePerStudent = false;  // PDF files: one for each student's pages of a class run
+  std::string runRecord;  // PDF files: where a run's names are recorded (pdf_run_record.h)
 };
 
 // Nothing thrown crosses into the program: each entry catches what it

@@ -25,8 +25,8 @@ struct Loaded {
 };
 
 Loaded load() {
-  const std::string path = printModulePath(realPath("/proc/self/exe"), MERIVANE_BUILD_FOLDER,
-                                           MERIVANE_PRINT_MODULE_FOLDER);
+  const std::string path =
+      printModulePath(realPath("/proc/self/exe"), MERIVANE_PRINT_MODULE_FOLDER);
   // Resolved at once, so that a missing library is told now and not at the
   // first page.
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -51,10 +51,11 @@ Loaded load() {
 
 }  // namespace
 
-std::string printModulePath(const std::string& program, const std::string& buildFolder,
-                            const std::string& fromProgramFolder) {
+std::string printModulePath(const std::string& program, const std::string& fromProgramFolder) {
   const std::string folder = std::filesystem::path(program).parent_path().string();
-  if (folder == realPath(buildFolder)) return folder + "/" + MODULE_FILE;
+  const std::string beside = folder + "/" + MODULE_FILE;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(beside, error)) return beside;
   return folder + "/" + fromProgramFolder + "/" + MODULE_FILE;
 }
 

@@ -13,11 +13,12 @@ namespace mrv {
 const PrintModule* printModule(std::string& problem);
 
 // Where the module of the program at `program` (its real path) is: beside
-// the program when it runs from the folder it was built in (`buildFolder`),
-// otherwise at `fromProgramFolder` relative to the program's folder, as
-// installed. Never the current folder or anything named by the environment,
-// which another user could have set.
-std::string printModulePath(const std::string& program, const std::string& buildFolder,
-                            const std::string& fromProgramFolder);
+// the program when it is there, as in the folder it was built in, otherwise
+// at `fromProgramFolder` relative to the program's folder, as installed. So
+// no path of the build is kept in the program, and an installation may be
+// moved whole. Never the current folder or anything named by the
+// environment, which another user could have set; whoever can write the
+// program's own folder could replace the program itself.
+std::string printModulePath(const std::string& program, const std::string& fromProgramFolder);
 
 }  // namespace mrv

@@ -14,17 +14,6 @@ std::string pagesText(int pages) {
   return std::to_string(pages) + (pages == 1 ? " page" : " pages");
 }
 
-// A file or folder name is UTF-8 from the file system; what code page 437
-// lacks shows as '?'.
-std::string shownName(const std::string& utf8) {
-  std::string shown;
-  for (size_t at = 0; at < utf8.size();) {
-    const std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(utf8, at));
-    shown += code ? static_cast<char>(*code) : '?';
-  }
-  return shown;
-}
-
 // The folder as the user knows it: the home folder is "~".
 std::string folderShown(const std::string& folder, const std::string& home) {
   if (folder == ".") return "";
@@ -41,9 +30,9 @@ std::string fitted(const std::string& before, const std::string& place, const st
                    const std::string& home) {
   const std::string::size_type slash = place.rfind('/');
   std::string folder =
-      slash == std::string::npos ? "" : shownName(folderShown(place.substr(0, slash), home));
+      slash == std::string::npos ? "" : shownInCp437(folderShown(place.substr(0, slash), home));
   if (!folder.empty() || slash == 0) folder += "/";
-  const std::string name = shownName(slash == std::string::npos ? place : place.substr(slash + 1));
+  const std::string name = shownInCp437(slash == std::string::npos ? place : place.substr(slash + 1));
   const size_t room = ROW_WIDTH - before.size() - after.size();
   const std::string whole = folder + name;
   if (whole.size() <= room) return before + whole + after;

@@ -46,13 +46,16 @@ struct WriteFailed {};
 // Failures here are reported on standard error; nothing waits for a key.
 class ReportingHandler : public ErrorHandler {
  public:
-  explicit ReportingHandler(std::ostream& out) : out_(out) {}
+  ReportingHandler(const Disk& disk, std::ostream& out) : disk_(disk), out_(out) {}
   void handle(int error) override {
-    out_ << "merivane: cannot write the data files (error " << error << ")\n";
+    const Fault& fault = disk_.lastFault();
+    out_ << "merivane: cannot write the data files: "
+         << (fault ? fault.words() : errorNumberWords(error)) << "\n";
     throw WriteFailed{};
   }
 
  private:
+  const Disk& disk_;
   std::ostream& out_;
 };
 
@@ -68,7 +71,7 @@ int makeNewInstallation(Disk& disk, std::ostream& messages) {
     messages << "\n";
     return 1;
   }
-  ReportingHandler handler(messages);
+  ReportingHandler handler(disk, messages);
   DataFiles files(disk, handler);
   try {
     SettingsRecord settings;

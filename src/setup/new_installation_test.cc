@@ -49,7 +49,7 @@ TEST(NewInstallation, AFailedWriteIsReportedWithAFailingStatus) {
   disk.failNextWrites(61);
   std::ostringstream messages;
   EXPECT_EQ(makeNewInstallation(disk, messages), 1);
-  EXPECT_NE(messages.str().find("error 61"), std::string::npos);
+  EXPECT_NE(messages.str().find("cannot write the data files: the disk is full\n"), std::string::npos);
   EXPECT_EQ(disk.writes, 0);
 }
 

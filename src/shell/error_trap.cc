@@ -89,7 +89,7 @@ bool ErrorTrap::trap(int error, const std::string& reason, bool mayGiveUp) {
     console_.clearScreen();
     console_.writeLine(MISSING_FILE_MESSAGE);
     console_.refresh();
-    throw ProgramStop{1, MISSING_FILE_MESSAGE};
+    throw ProgramStop{1, MISSING_FILE_MESSAGE, true};
   }
   if (isDiskError(error)) {
     console_.moveCursor(25, 1);

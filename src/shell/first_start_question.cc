@@ -14,14 +14,9 @@ const std::string QUESTION = "Make a new installation there? (Y/N)";
 
 }  // namespace
 
+// A control byte of the name is shown in caret form, not as a glyph.
 std::string folderOnOneRow(const std::string& folder) {
-  std::string shown;
-  for (size_t at = 0; at < folder.size();) {
-    const std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(folder, at));
-    shown += code ? static_cast<char>(*code) : '?';
-  }
-  if (shown.size() <= ROW_WIDTH) return shown;
-  return "..." + shown.substr(shown.size() - (ROW_WIDTH - 3));
+  return fittedInCp437(folder, ROW_WIDTH, CutAt::Start);
 }
 
 bool askForNewInstallation(Console& console, const std::string& folder) {

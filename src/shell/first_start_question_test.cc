@@ -50,7 +50,10 @@ TEST(FirstStartQuestion, AFolderFitsOneRow) {
   EXPECT_EQ(folderOnOneRow(long78 + "bc"), "..." + std::string(73, 'a') + "bc");
   // Letters that code page 437 holds are shown as themselves, the others as '?'.
   EXPECT_EQ(folderOnOneRow("/home/Jos\xC3\xA9/\xE6\x97\xA5"), "/home/Jos\x82/?");
-  EXPECT_EQ(folderOnOneRow("/x/\xFF"), "/x/?");
+  // A byte that is no UTF-8 is shown by its number, a control byte in caret
+  // form, never as the glyph that the code page has for it.
+  EXPECT_EQ(folderOnOneRow("/x/\xFF"), "/x/\\xff");
+  EXPECT_EQ(folderOnOneRow("/x/\x1B]0;X\x07\x7F"), "/x/^[]0;X^G^?");
 }
 
 }  // namespace

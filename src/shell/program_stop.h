@@ -10,6 +10,8 @@ namespace mrv {
 struct ProgramStop {
   int exitStatus = 0;
   std::string message;
+  // The missing-file stop, after which the missing files are named.
+  bool missingFile = false;
 };
 
 }  // namespace mrv

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "shell/program.h"
+#include "shell/program_stop.h"
 
 namespace mrv {
 
 // Returns the exit status: 0 when the user ended the program; the stop's
-// status otherwise (its message is in *stopMessage).
-int runProgram(Program& program, const ScreenTable& table, std::string* stopMessage);
+// status otherwise (the stop itself is in *stop).
+int runProgram(Program& program, const ScreenTable& table, ProgramStop* stop);
 
 }  // namespace mrv

@@ -128,6 +128,10 @@ ScreenId TitleScreen(Program& program) {
       Entry::Escaped)
     return ScreenId::End;
   program.state.todayDate = month + " " + day + "," + year;
+  if (!program.state.menuNotice.empty()) {
+    console.showNoticeUntilKey(program.state.menuNotice);
+    program.state.menuNotice.clear();
+  }
   return ScreenId::MainMenu;
 }
 

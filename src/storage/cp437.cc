@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "storage/shown_text.h"
+
 namespace mrv {
 
 namespace {
@@ -165,6 +167,25 @@ std::optional<std::string> utf8ToCp437(const std::string& text, char32_t* refuse
     out += static_cast<char>(*code);
   }
   return out;
+}
+
+std::string shownInCp437(const std::string& utf8) {
+  // Never the code page's glyph for a control byte: its caret form.
+  const std::string text = shownText(utf8);
+  std::string shown;
+  for (size_t at = 0; at < text.size();) {
+    const std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(text, at));
+    shown += code ? static_cast<char>(*code) : '?';
+  }
+  return shown;
+}
+
+std::string fittedInCp437(const std::string& utf8, size_t width, CutAt cut) {
+  const std::string shown = shownInCp437(utf8);
+  if (shown.size() <= width) return shown;
+  const std::string dots = std::string("...").substr(0, width);
+  const size_t kept = width - dots.size();
+  return cut == CutAt::Start ? dots + shown.substr(shown.size() - kept) : shown.substr(0, kept) + dots;
 }
 
 }  // namespace mrv

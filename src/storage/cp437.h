@@ -33,4 +33,14 @@ std::optional<unsigned char> unicodeToCp437(char32_t character);
 // holds that character (U+FFFD for bytes that are not UTF-8).
 std::optional<std::string> utf8ToCp437(const std::string& text, char32_t* refused = nullptr);
 
+// A UTF-8 text from outside (a file or folder name, a message) as the
+// screen shows it, in code page 437: a control byte in caret form and bytes
+// that are not UTF-8 by their number (see shownText), a character that the
+// code page lacks as '?'.
+std::string shownInCp437(const std::string& utf8);
+// The same in at most `width` characters: a longer text gives up its start
+// (a path, whose end says most) or its end for "...".
+enum class CutAt { Start, End };
+std::string fittedInCp437(const std::string& utf8, size_t width, CutAt cut);
+
 }  // namespace mrv

@@ -61,5 +61,30 @@ TEST(Cp437, CharactersOutsideTheCodePageHaveNoByte) {
     EXPECT_EQ(unicodeToCp437(character), std::nullopt) << static_cast<unsigned>(character);
 }
 
+// Names from outside fit their place on the screen, counted in screen
+// characters, not in bytes.
+TEST(FittedInCp437, ShowsWhatFitsAndCutsTheRest) {
+  struct Case {
+    std::string utf8;
+    size_t width;
+    CutAt cut;
+    std::string shown;
+  } cases[] = {
+      {"abcdef", 6, CutAt::Start, "abcdef"},                 // fits exactly
+      {"abcdefg", 6, CutAt::Start, "...efg"},                // a path keeps its end
+      {"abcdefg", 6, CutAt::End, "abc..."},                  // a name keeps its start
+      {"Jos\xC3\xA9", 4, CutAt::End, "Jos\x82"},            // two bytes, one character
+      {"\xE6\x97\xA5\xFF", 8, CutAt::Start, "?\\xff"},      // not in the code page; not UTF-8
+      {"abcdef", 2, CutAt::Start, ".."},                     // no room even for the dots
+      {"abcdef", 0, CutAt::End, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8 + " in " + std::to_string(c.width));
+    EXPECT_EQ(fittedInCp437(c.utf8, c.width, c.cut), c.shown);
+  }
+  // A control byte in caret form, never as the code page's glyph for it.
+  EXPECT_EQ(shownInCp437("a\tb\xC3\xA9\x1B"), "a^Ib\x82^[");
+}
+
 }  // namespace
 }  // namespace mrv

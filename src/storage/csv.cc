@@ -1,10 +1,10 @@
 #include "storage/csv.h"
 
+#include "storage/text_encoding.h"
+
 namespace mrv {
 
 namespace {
-
-const std::string UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 char separatorOfFirstLine(const std::string& bytes, size_t start) {
   bool quoted = false;
@@ -110,12 +110,12 @@ bool needsQuotes(const std::string& field, char separator) {
 }  // namespace
 
 bool readCsv(const std::string& bytes, CsvTable* table, std::string* error) {
-  size_t start = bytes.starts_with(UTF8_BYTE_ORDER_MARK) ? UTF8_BYTE_ORDER_MARK.size() : 0;
+  const size_t start = byteOrderMarkLength(bytes);
   return readCsv(bytes, separatorOfFirstLine(bytes, start), table, error);
 }
 
 bool readCsv(const std::string& bytes, char separator, CsvTable* table, std::string* error) {
-  size_t start = bytes.starts_with(UTF8_BYTE_ORDER_MARK) ? UTF8_BYTE_ORDER_MARK.size() : 0;
+  const size_t start = byteOrderMarkLength(bytes);
   table->separator = separator;
   table->rows.clear();
   // A line end ends a field before it is looked at as a separator, so a

@@ -18,18 +18,23 @@ bool isUnfinished(const std::string& name) {
   return name.starts_with(".") && name.ends_with(UNFINISHED_SUFFIX);
 }
 
-int copyDataFiles(Disk& disk, const std::string& folder) {
+// The bytes are copied as they are, never parsed: a damaged file is kept
+// as it was, so that nothing stands in the way of the erasing.
+int copyDataFiles(Disk& disk, const std::string& folder, std::string* failedFile) {
   std::string leftOut;
   for (const std::string& name : dataFileNames()) {
     std::string bytes;
     // Gone since it was looked at, or never there.
-    int error = disk.isPlainFile(name) ? disk.read(name, &bytes) : errors::FILE_NOT_FOUND;
+    int error = disk.isPlainFile(name) ? disk.readCopy(name, &bytes) : errors::FILE_NOT_FOUND;
     if (error == errors::FILE_NOT_FOUND) {
       leftOut += name + "\n";
       continue;
     }
-    if (error == 0) error = disk.replace(folder + "/" + name, bytes);
-    if (error != 0) return error;
+    if (error != 0) {
+      if (failedFile) *failedFile = name;
+      return error;
+    }
+    if (int copyError = disk.replace(folder + "/" + name, bytes)) return copyError;
   }
   // So that a restore knows these were left out on purpose, not lost since.
   return leftOut.empty() ? 0 : disk.replace(folder + "/" + LEFT_OUT_LIST, leftOut);
@@ -57,13 +62,13 @@ void removeUnfinishedArchives(Disk& disk) {
     if (isUnfinished(name)) disk.removeFolder(inArchives(name));
 }
 
-int makeArchive(Disk& disk, std::time_t when, std::string* made) {
+int makeArchive(Disk& disk, std::time_t when, std::string* made, std::string* failedFile) {
   if (int error = disk.makeFolder(ARCHIVE_FOLDER)) return error;
   removeUnfinishedArchives(disk);
   const std::string stamp = archiveStamp(when);
   const std::string unfinished = inArchives("." + stamp + UNFINISHED_SUFFIX);
   int error = disk.makeFolder(unfinished);
-  if (error == 0) error = copyDataFiles(disk, unfinished);
+  if (error == 0) error = copyDataFiles(disk, unfinished, failedFile);
   std::string name;
   if (error == 0) {
     name = freeArchiveName(disk, stamp);

@@ -25,9 +25,13 @@ std::string archiveStamp(std::time_t when);
 // (" (2)" and so on after it when an archive of that second exists), so an
 // archive is whole or absent. A missing data file is left out, and so is a
 // pipe or a device, which is never opened; their names are listed in
-// LEFT_OUT_LIST. Returns 0 with the archive's name in *made, or the error
-// number of the fault, leaving nothing of the copy behind.
-int makeArchive(Disk& disk, std::time_t when, std::string* made);
+// LEFT_OUT_LIST. A plain file is copied byte for byte, however damaged or
+// large (up to MAX_COPIED_FILE_BYTES). Returns 0 with the archive's name in
+// *made, or the error number of the fault, leaving nothing of the copy
+// behind; NOT_A_DATA_FILE is a file too large to copy, and *failedFile
+// names the data file that could not be read, when one could not.
+int makeArchive(Disk& disk, std::time_t when, std::string* made,
+                std::string* failedFile = nullptr);
 
 // The data files that the archive read through `archive` left out; none
 // for an archive that left out nothing (or was made before such lists).

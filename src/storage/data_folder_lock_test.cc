@@ -1,6 +1,8 @@
 #include "storage/data_folder_lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,14 +71,42 @@ TEST_F(DataFolderLockTest, ASecondProcessIsRefusedWithTheHoldersNumberUntilTheHo
   EXPECT_NE(second.take(folder_), "");
 }
 
-TEST_F(DataFolderLockTest, LeavesNothingInTheFolderAndGuardsNoFolderThatIsNotThere) {
+TEST_F(DataFolderLockTest, LeavesOnlyItsLockFileAndGuardsNoFolderThatIsNotThere) {
   {
     DataFolderLock lock;
     ASSERT_EQ(lock.take(folder_), "");
   }
-  EXPECT_TRUE(fs::is_empty(folder_));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+  EXPECT_TRUE(fs::is_regular_file(folder_ + "/" + LOCK_FILE));
   DataFolderLock lock;
   EXPECT_EQ(lock.take(folder_ + "/none"), "");
+}
+
+// Each of the two locks keeps a second writer out on its own: the lock
+// file where the folder cannot be opened for reading, the folder's lock
+// against a writer of an older version, which takes only that one.
+TEST_F(DataFolderLockTest, EitherLockHeldElsewhereRefuses) {
+  for (const std::string& held : {folder_ + "/" + LOCK_FILE, folder_}) {
+    const int fd = open(held.c_str(), O_RDONLY | O_CLOEXEC | (held == folder_ ? 0 : O_CREAT), 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    DataFolderLock lock;
+    EXPECT_TRUE(lock.take(folder_).starts_with("merivane is already running on ")) << held;
+    close(fd);
+    DataFolderLock free;
+    EXPECT_EQ(free.take(folder_), "") << held;
+  }
+}
+
+// Never open: with neither lock to be had, writing is refused with the
+// reason.
+TEST_F(DataFolderLockTest, NoLockToBeHadIsARefusalWithTheReason) {
+  const std::string file = folder_ + "/plain";
+  close(open(file.c_str(), O_WRONLY | O_CREAT, 0644));
+  DataFolderLock lock;
+  EXPECT_EQ(lock.take(file),
+            "merivane: the data folder cannot be locked, so nothing is written there: " + file +
+                "/" + LOCK_FILE + " is not a folder");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,53 +13,67 @@
 
 #include "storage/error_handler.h"
 #include "storage/letter_case.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
 
-int errorNumberForErrno(int errnoValue) {
-  switch (errnoValue) {
-    case ENOENT: case ENOTDIR: return errors::FILE_NOT_FOUND;
-    case ENOSPC: case EDQUOT: case EFBIG: return errors::DISK_FULL;
-    case EMFILE: case ENFILE: return errors::TOO_MANY_FILES;
-    case EACCES: case EPERM: case EROFS: case ETXTBSY: return errors::PERMISSION_DENIED;
-    case ENXIO: case ENODEV: case EBUSY: case ENOMEDIUM: case EAGAIN: return errors::DISK_NOT_READY;
-    default: return errors::DEVICE_IO;
-  }
+int Disk::failed(int errnoValue, const std::string& path) {
+  lastFault_ = Fault{errnoValue, path};
+  return errorNumberForErrno(errnoValue);
+}
+
+int Disk::failedToChange(int errnoValue, const std::string& path) {
+  const int error = failed(errnoValue, path);
+  return error == errors::FILE_NOT_FOUND ? errors::PERMISSION_DENIED : error;
 }
 
 namespace {
 
-// A save writes the new content beside the file as ".NAME.merivane-" and six
-// random letters, a name made afresh with O_EXCL for every save, so that no
-// file or link planted beforehand is ever written through. Only this
-// program makes names of that form, so leftovers can be told apart.
-const std::string ASIDE_INFIX = ".merivane-";
-constexpr std::size_t ASIDE_RANDOM_LETTERS = 6;
 // Earlier versions wrote aside under ".NAME.new".
 const std::string OLD_ASIDE_SUFFIX = ".new";
-
-std::string directoryPart(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
-std::string namePart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-bool isRandomLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-// `base` empty: the aside file of any name.
-bool isAsideName(const std::string& entry, const std::string& base) {
-  const std::size_t tail = ASIDE_INFIX.size() + ASIDE_RANDOM_LETTERS;
-  if (entry.size() < 2 + tail || entry[0] != '.') return false;
-  const std::size_t infixAt = entry.size() - tail;
-  if (entry.compare(infixAt, ASIDE_INFIX.size(), ASIDE_INFIX) != 0) return false;
-  for (std::size_t i = infixAt + ASIDE_INFIX.size(); i < entry.size(); ++i)
-    if (!isRandomLetter(entry[i])) return false;
-  return base.empty() || entry.substr(1, infixAt - 1) == base;
-}
 
 bool isOldAsideName(const std::string& entry, const std::vector<std::string>& dataNames) {
   for (const std::string& name : dataNames)
     if (lowerCase(entry) == "." + lowerCase(name) + OLD_ASIDE_SUFFIX) return true;
   return false;
+}
+
+struct FolderEntry {
+  std::string name;
+  unsigned char type;  // DT_REG, DT_LNK, ...; DT_UNKNOWN where the file system does not say
+};
+
+// The entries of a folder, read once; false when it cannot be read.
+bool readFolder(const std::string& directory, std::vector<FolderEntry>* entries) {
+  DIR* dir = opendir(directory.c_str());
+  if (dir == nullptr) return false;
+  while (dirent* entry = readdir(dir)) entries->push_back({entry->d_name, entry->d_type});
+  closedir(dir);
+  return true;
+}
+
+// The entry that a data file's name resolves to, chosen as resolve() does:
+// the program's own spelling first, then the name as given, then the first
+// other spelling. None: no file of that name.
+const FolderEntry* spellingIn(const std::vector<FolderEntry>& entries, const std::string& name) {
+  const std::string wanted = lowerCase(name);
+  const FolderEntry* found = nullptr;
+  const FolderEntry* given = nullptr;
+  for (const FolderEntry& entry : entries) {
+    if (entry.name == wanted) return &entry;
+    if (entry.name == name) given = &entry;
+    if (found == nullptr && lowerCase(entry.name) == wanted) found = &entry;
+  }
+  return given != nullptr ? given : found;
+}
+
+// unlink never removes a directory, whatever its name. A file whose writer
+// still holds it (an export writing beside the data files, say) is that
+// writer's work in progress, not debris.
+void removeUnlessHeld(const std::string& path) {
+  FileDescriptor fd = openFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  const bool held = fd && flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (!held) unlink(path.c_str());
 }
 
 void removeMatching(const std::string& directory,
@@ -69,24 +84,23 @@ void removeMatching(const std::string& directory,
       if (matches(entry->d_name)) stale.push_back(entry->d_name);
     closedir(dir);
   }
-  // unlink never removes a directory, whatever its name.
-  for (const std::string& name : stale) unlink((directory + "/" + name).c_str());
+  for (const std::string& name : stale) removeUnlessHeld(directory + "/" + name);
 }
 
-// The file a symbolic link finally leads to, or "" (errno set).
-std::string linkTarget(const std::string& path) {
-  char* real = realpath(path.c_str(), nullptr);
-  if (real == nullptr) return "";
-  std::string target = real;
-  std::free(real);
-  return target;
-}
-
-// A file that cannot be made or replaced is a fault of the disk, not a
-// missing file.
-int diskFault(int errnoValue) {
-  int error = errorNumberForErrno(errnoValue);
-  return error == errors::FILE_NOT_FOUND ? errors::PERMISSION_DENIED : error;
+// A new aside file for `target`, locked until it has its name so that no
+// start-up's clean-up takes it meanwhile; one that a clean-up removed
+// between its making and the lock is made again.
+FileDescriptor makeHeldAsideFile(const std::string& target, std::string& aside) {
+  for (;;) {
+    aside = asideFileTemplate(target);
+    FileDescriptor fd(mkostemp(aside.data(), O_CLOEXEC | O_NOFOLLOW));
+    if (!fd) return fd;
+    // Where the file system has no locks, the file goes unheld.
+    while (flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat status;
+    if (fstat(fd.get(), &status) != 0 || status.st_nlink > 0) return fd;
+  }
 }
 
 // Read-only for this user, or with no write permission for anyone: root
@@ -101,33 +115,20 @@ mode_t newFileMode() {
   return 0644 & ~mask;
 }
 
-int writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errorNumberForErrno(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
-// At most MAX_DATA_FILE_BYTES: a file that grows past it while being read
-// is no data file either.
-int readBounded(int fd, std::string* bytes) {
+// At most `limit` bytes: a file that grows past it while being read is no
+// data file either. Returns 0, errno, or NOT_A_DATA_FILE.
+int readBounded(int fd, std::string* bytes, std::size_t limit) {
   bytes->clear();
   char buffer[8192];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return errorNumberForErrno(errno);
+      return errno;
     }
     if (n == 0) return 0;
     bytes->append(buffer, static_cast<std::size_t>(n));
-    if (bytes->size() > MAX_DATA_FILE_BYTES) return NOT_A_DATA_FILE;
+    if (bytes->size() > limit) return NOT_A_DATA_FILE;
   }
 }
 
@@ -139,9 +140,9 @@ std::string DirectoryDisk::resolve(const std::string& name) const {
   // reading the whole folder for each of the 46 files made start-up slow.
   if (name.find('/') == std::string::npos) {
     struct stat status;
-    for (const std::string* spelling : {&wanted, &name})
-      if (lstat((directory_ + "/" + *spelling).c_str(), &status) == 0)
-        return directory_ + "/" + *spelling;
+    if (lstat((directory_ + "/" + wanted).c_str(), &status) == 0) return directory_ + "/" + wanted;
+    if (name != wanted && lstat((directory_ + "/" + name).c_str(), &status) == 0)
+      return directory_ + "/" + name;
   }
   std::string found;
   if (DIR* dir = opendir(directory_.c_str())) {
@@ -160,27 +161,75 @@ bool DirectoryDisk::exists(const std::string& name) {
   return access(resolve(name).c_str(), F_OK) == 0;
 }
 
+namespace {
+
+// Whether the entry needs a look of its own: a link may lead nowhere, and
+// some file systems do not give the type.
+bool needsALook(const FolderEntry& entry) {
+  return entry.type == DT_LNK || entry.type == DT_UNKNOWN;
+}
+
+}  // namespace
+
+// One reading of the folder in place of a look at each name: only a link
+// (or an entry of a type the file system does not give) is looked at, to
+// see whether it leads anywhere.
+std::vector<std::string> DirectoryDisk::missingNames(const std::vector<std::string>& names) {
+  std::vector<FolderEntry> entries;
+  if (!readFolder(directory_, &entries)) return Disk::missingNames(names);
+  std::vector<std::string> missing;
+  for (const std::string& name : names) {
+    if (name.find('/') != std::string::npos) {
+      if (!exists(name)) missing.push_back(name);
+      continue;
+    }
+    const FolderEntry* entry = spellingIn(entries, name);
+    const bool present = entry != nullptr && (!needsALook(*entry) ||
+                                              access((directory_ + "/" + entry->name).c_str(), F_OK) == 0);
+    if (!present) missing.push_back(name);
+  }
+  return missing;
+}
+
+// Any entry under a data file's name counts, even a link that leads nowhere
+// (a damaged data file is still there), so no name needs a look of its own.
+bool DirectoryDisk::holdsAny(const std::vector<std::string>& names) {
+  std::vector<FolderEntry> entries;
+  if (!readFolder(directory_, &entries)) return Disk::holdsAny(names);
+  for (const std::string& name : names) {
+    const bool found = name.find('/') == std::string::npos ? spellingIn(entries, name) != nullptr
+                                                           : exists(name);
+    if (found) return true;
+  }
+  return false;
+}
+
 // Opened without blocking, so that a FIFO in the file's place cannot hang
 // the program; only a plain file of a size a layout can have is read.
 int DirectoryDisk::read(const std::string& name, std::string* bytes) {
-  const std::string path = resolve(name);
+  return readPlainFile(resolve(name), bytes, MAX_DATA_FILE_BYTES);
+}
+
+int DirectoryDisk::readCopy(const std::string& name, std::string* bytes) {
+  return readPlainFile(resolve(name), bytes, MAX_COPIED_FILE_BYTES);
+}
+
+int DirectoryDisk::readPlainFile(const std::string& path, std::string* bytes, std::size_t limit) {
   struct stat status;
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
+  FileDescriptor fd = openFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!fd) {
     const int openError = errno;
-    // A socket, say, cannot even be opened.
+    // A socket, say, cannot even be opened; a link that leads nowhere is
+    // no missing file but something else in the file's place.
     if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return NOT_A_DATA_FILE;
-    return errorNumberForErrno(openError);
+    if (openError == ENOENT && lstat(path.c_str(), &status) == 0) return NOT_A_DATA_FILE;
+    return failed(openError, path);
   }
-  int result = 0;
-  if (fstat(fd, &status) != 0)
-    result = errorNumberForErrno(errno);
-  else if (!S_ISREG(status.st_mode) || status.st_size > static_cast<off_t>(MAX_DATA_FILE_BYTES))
-    result = NOT_A_DATA_FILE;
-  else
-    result = readBounded(fd, bytes);
-  close(fd);
-  return result;
+  if (fstat(fd.get(), &status) != 0) return failed(errno, path);
+  if (!S_ISREG(status.st_mode) || status.st_size > static_cast<off_t>(limit))
+    return NOT_A_DATA_FILE;
+  const int result = readBounded(fd.get(), bytes, limit);
+  return result > 0 ? failed(result, path) : result;
 }
 
 // Written aside in the same directory, flushed to the disk, then renamed
@@ -190,50 +239,55 @@ int DirectoryDisk::replace(const std::string& name, const std::string& bytes) {
   struct stat status;
   const bool existing = lstat(target.c_str(), &status) == 0;
   if (existing && S_ISLNK(status.st_mode)) {
-    // A link that leads nowhere (into a folder not mounted, say) is a fault
-    // of the disk that the user can mend before the next attempt.
-    target = linkTarget(target);
-    if (target.empty() || stat(target.c_str(), &status) != 0) return diskFault(errno);
+    // A link that leads nowhere (into a folder not mounted, say) stands
+    // where a data file should: it is named as damaged, not tried again
+    // for ever.
+    target = realPath(target);
+    if (target.empty() || stat(target.c_str(), &status) != 0) return NOT_A_DATA_FILE;
   }
   if (existing && !S_ISREG(status.st_mode)) return NOT_A_DATA_FILE;
-  if (existing && isWriteProtected(target, status)) return errors::PERMISSION_DENIED;
+  if (existing && isWriteProtected(target, status)) return failed(EACCES, target);
 
-  std::string aside = directoryPart(target) + "." + namePart(target) + ASIDE_INFIX +
-                      std::string(ASIDE_RANDOM_LETTERS, 'X');
-  int fd = mkostemp(aside.data(), O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return diskFault(errno);
+  std::string aside;
+  FileDescriptor fd = makeHeldAsideFile(target, aside);
+  // The folder is named when it refuses the new file; the file, when the
+  // system says there is no such one to make (as in /proc).
+  if (!fd) return failedToChange(errno, errno == ENOENT ? target : folderOf(target));
   // The replaced file keeps its permissions. Where the file system has no
   // permissions to set, the content still matters more than the mode.
-  (void)fchmod(fd, existing ? status.st_mode & 0777 : newFileMode());
-  int error = writeAll(fd, bytes);
-  if (error == 0 && fsync(fd) != 0) error = errorNumberForErrno(errno);
-  if (close(fd) != 0 && error == 0) error = errorNumberForErrno(errno);
-  if (error == 0 && rename(aside.c_str(), target.c_str()) != 0) error = diskFault(errno);
-  if (error != 0) {
-    unlink(aside.c_str());
-    return error == errors::FILE_NOT_FOUND ? errors::PERMISSION_DENIED : error;
-  }
-  int dirFd = open(directoryPart(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
-  }
+  (void)fchmod(fd.get(), existing ? status.st_mode & 0777 : newFileMode());
+  int fault = writeAll(fd.get(), bytes);
+  if (fault == 0 && fsync(fd.get()) != 0) fault = errno;
+  // Renamed while still held; the flush above has told every fault that
+  // the close could.
+  if (fault == 0 && rename(aside.c_str(), target.c_str()) != 0) fault = errno;
+  if (fault != 0) unlink(aside.c_str());
+  const int closeFault = fd.close();
+  if (fault == 0) fault = closeFault;
+  if (fault != 0) return failedToChange(fault, target);
+  syncFolder(folderOf(target));
   return 0;
 }
 
 void DirectoryDisk::removeStaleAsideFiles(const std::vector<std::string>& dataNames) const {
-  removeMatching(directory_, [&](const std::string& entry) {
-    return isAsideName(entry, "") || isOldAsideName(entry, dataNames);
-  });
+  std::vector<FolderEntry> entries;
+  if (!readFolder(directory_, &entries)) return;
+  for (const FolderEntry& entry : entries)
+    if (isAsideFileName(entry.name) || isOldAsideName(entry.name, dataNames))
+      removeUnlessHeld(directory_ + "/" + entry.name);
   for (const std::string& name : dataNames) {
-    const std::string path = resolve(name);
+    const FolderEntry* entry = spellingIn(entries, name);
+    if (entry == nullptr) continue;
+    const std::string path = directory_ + "/" + entry->name;
     struct stat status;
-    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) continue;
-    const std::string target = linkTarget(path);
+    if (entry->type != DT_LNK &&
+        (entry->type != DT_UNKNOWN || lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)))
+      continue;
+    const std::string target = realPath(path);
     if (target.empty()) continue;
     const std::string base = namePart(target);
-    removeMatching(directoryPart(target),
-                   [&](const std::string& entry) { return isAsideName(entry, base); });
+    removeMatching(folderOf(target),
+                   [&](const std::string& entry) { return isAsideFileName(entry, base); });
   }
 }
 

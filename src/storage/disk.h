@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/fault.h"
+
 namespace mrv {
 
 // Larger than any layout can need, many times over: a bigger file cannot be
@@ -17,6 +19,9 @@ inline constexpr std::size_t MAX_DATA_FILE_BYTES = 256 * 1024;
 // than MAX_DATA_FILE_BYTES. Trying again cannot help.
 inline constexpr int NOT_A_DATA_FILE = -1;
 
+// A damaged data file of any size up to this is still archived as it is.
+inline constexpr std::size_t MAX_COPIED_FILE_BYTES = 64 * 1024 * 1024;
+
 struct Disk {
   virtual ~Disk() = default;
   // Each returns 0, NOT_A_DATA_FILE or an error number of the error trap.
@@ -25,6 +30,24 @@ struct Disk {
   // all of `bytes`, never a part.
   virtual int replace(const std::string& name, const std::string& bytes) = 0;
   virtual bool exists(const std::string& name) = 0;
+  // The bytes of a plain file as they are, larger than any data file too
+  // (up to MAX_COPIED_FILE_BYTES), for a copy that must not judge them.
+  virtual int readCopy(const std::string& name, std::string* bytes) { return read(name, bytes); }
+  // The names that exists() denies, looked at together, as a start-up does.
+  virtual std::vector<std::string> missingNames(const std::vector<std::string>& names) {
+    std::vector<std::string> missing;
+    for (const std::string& name : names)
+      if (!exists(name)) missing.push_back(name);
+    return missing;
+  }
+  // Whether any of the names is there; the first found is enough. A folder
+  // entry of that name counts even when exists() denies it (a link that
+  // leads nowhere).
+  virtual bool holdsAny(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+      if (exists(name)) return true;
+    return false;
+  }
 
   // The rest serve the archives kept in a folder beside the data files. A
   // name may reach into a folder ("archive/x/class1"); such a name is taken
@@ -44,6 +67,21 @@ struct Disk {
   // A folder and the files in it (not a folder inside it), such as a copy
   // left unfinished.
   virtual int removeFolder(const std::string& name) = 0;
+
+  // The system's account of the latest failure that this disk returned: the
+  // errno and the path, so that a command can name the real reason. A fake
+  // that gives only error numbers leaves it empty.
+  const Fault& lastFault() const { return lastFault_; }
+
+ protected:
+  // Each keeps the fault and returns the error trap's number for it.
+  int failed(int errnoValue, const std::string& path);
+  // For a file or folder that cannot be made, replaced or removed: a fault
+  // of the disk, never the missing-file stop.
+  int failedToChange(int errnoValue, const std::string& path);
+
+ private:
+  Fault lastFault_;
 };
 
 // Data files in one directory. Names are matched without regard to letter
@@ -57,6 +95,9 @@ class DirectoryDisk : public Disk {
   int read(const std::string& name, std::string* bytes) override;
   int replace(const std::string& name, const std::string& bytes) override;
   bool exists(const std::string& name) override;
+  int readCopy(const std::string& name, std::string* bytes) override;
+  std::vector<std::string> missingNames(const std::vector<std::string>& names) override;
+  bool holdsAny(const std::vector<std::string>& names) override;
   // In disk_folders.cc.
   bool isPlainFile(const std::string& name) override;
   int makeFolder(const std::string& name) override;
@@ -73,10 +114,8 @@ class DirectoryDisk : public Disk {
   void removeStaleAsideFiles(const std::vector<std::string>& dataNames) const;
 
  private:
+  int readPlainFile(const std::string& path, std::string* bytes, std::size_t limit);
   std::string directory_;
 };
-
-// Maps a system error (errno) to the trap's error numbers.
-int errorNumberForErrno(int errnoValue);
 
 }  // namespace mrv

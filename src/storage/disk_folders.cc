@@ -10,32 +10,9 @@
 
 #include "storage/disk.h"
 #include "storage/error_handler.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
-
-namespace {
-
-// A folder or file that cannot be made or removed is a fault of the disk,
-// never the missing-file stop.
-int faultNumber(int errnoValue) {
-  int error = errorNumberForErrno(errnoValue);
-  return error == errors::FILE_NOT_FOUND ? errors::PERMISSION_DENIED : error;
-}
-
-std::string parentOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
-}
-
-// So that a rename or removal survives a crash.
-void syncFolder(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-}  // namespace
 
 bool DirectoryDisk::isPlainFile(const std::string& name) {
   struct stat status;
@@ -45,13 +22,13 @@ bool DirectoryDisk::isPlainFile(const std::string& name) {
 int DirectoryDisk::makeFolder(const std::string& name) {
   std::string path = resolve(name);
   if (mkdir(path.c_str(), 0755) == 0) {
-    syncFolder(parentOf(path));
+    syncFolder(folderOf(path));
     return 0;
   }
   int error = errno;
   struct stat status;
   if (error == EEXIST && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return 0;
-  return faultNumber(error == EEXIST ? ENOTDIR : error);
+  return failedToChange(error == EEXIST ? ENOTDIR : error, path);
 }
 
 std::vector<std::string> DirectoryDisk::folders(const std::string& folder) {
@@ -75,44 +52,45 @@ int DirectoryDisk::renameFolder(const std::string& from, const std::string& to) 
   std::string source = resolve(from);
   std::string target = resolve(to);
   if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
-    if (errno != EINVAL && errno != ENOSYS) return faultNumber(errno);
+    if (errno != EINVAL && errno != ENOSYS) return failedToChange(errno, source);
     // A file system without the no-replace rename: look first.
     struct stat status;
-    if (lstat(target.c_str(), &status) == 0) return faultNumber(EEXIST);
-    if (rename(source.c_str(), target.c_str()) != 0) return faultNumber(errno);
+    if (lstat(target.c_str(), &status) == 0) return failedToChange(EEXIST, target);
+    if (rename(source.c_str(), target.c_str()) != 0) return failedToChange(errno, source);
   }
-  syncFolder(parentOf(target));
+  syncFolder(folderOf(target));
   return 0;
 }
 
 int DirectoryDisk::removeFile(const std::string& name) {
   std::string path = resolve(name);
-  if (unlink(path.c_str()) != 0) return errno == ENOENT ? 0 : faultNumber(errno);
-  syncFolder(parentOf(path));
+  if (unlink(path.c_str()) != 0) return errno == ENOENT ? 0 : failedToChange(errno, path);
+  syncFolder(folderOf(path));
   return 0;
 }
 
 // Links inside are removed, never followed; a folder inside makes it fail.
 int DirectoryDisk::removeFolder(const std::string& name) {
   std::string path = resolve(name);
-  int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? 0 : faultNumber(errno);
-  DIR* dir = fdopendir(fd);
-  if (!dir) {
-    int error = errno;
-    close(fd);
-    return faultNumber(error);
-  }
+  FileDescriptor fd = openFile(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+  if (!fd) return errno == ENOENT ? 0 : failedToChange(errno, path);
+  DIR* dir = fdopendir(fd.get());
+  if (!dir) return failedToChange(errno, path);
+  const int dirFd = fd.release();  // closedir closes it
   int error = 0;
+  std::string failedPath = path;
   while (dirent* entry = readdir(dir)) {
     std::string entryName = entry->d_name;
     if (entryName == "." || entryName == "..") continue;
-    if (unlinkat(fd, entry->d_name, 0) != 0 && error == 0) error = errno;
+    if (unlinkat(dirFd, entry->d_name, 0) != 0 && error == 0) {
+      error = errno;
+      failedPath = path + "/" + entryName;
+    }
   }
   closedir(dir);
   if (error == 0 && rmdir(path.c_str()) != 0) error = errno;
-  if (error != 0) return faultNumber(error);
-  syncFolder(parentOf(path));
+  if (error != 0) return failedToChange(error, failedPath);
+  syncFolder(folderOf(path));
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,7 +124,8 @@ TEST_F(DirectoryDiskTest, AWriteProtectedFileIsAFaultAndAReplacedFileKeepsItsMod
 
 // Some keep their data in a synced folder through links: the link stays and
 // the file it leads to gets the new content, written aside in its own
-// directory. A link that leads nowhere is a disk fault, tried again.
+// directory. A link that leads nowhere is no data file: trying again for
+// ever could not help.
 TEST_F(DirectoryDiskTest, ALinkedDataFileStaysALinkAndItsTargetIsReplaced) {
   fs::create_directory(path("data"));
   fs::create_directory(path("synced"));
@@ -138,7 +140,9 @@ TEST_F(DirectoryDiskTest, ALinkedDataFileStaysALinkAndItsTargetIsReplaced) {
   EXPECT_EQ(names("synced"), std::vector<std::string>{"term1"});
 
   fs::remove(path("synced/term1"));
-  EXPECT_EQ(disk.replace("class1", "newer"), errors::PERMISSION_DENIED);
+  EXPECT_EQ(disk.replace("class1", "newer"), NOT_A_DATA_FILE);
+  std::string bytes;
+  EXPECT_EQ(disk.read("class1", &bytes), NOT_A_DATA_FILE);
   EXPECT_TRUE(fs::is_symlink(path("data/class1")));
   EXPECT_EQ(names("synced"), std::vector<std::string>{});
 }
@@ -191,6 +195,53 @@ TEST_F(DirectoryDiskTest, StaleAsideFilesOfTheProgramAloneAreRemoved) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(names("data"), left);
   EXPECT_EQ(names("synced"), (std::vector<std::string>{".other.merivane-Q1w2E3", "term1"}));
+}
+
+// An export writing beside the data files holds its aside file until it
+// has its name; another writer's start-up clean-up passes it by.
+TEST_F(DirectoryDiskTest, AnAsideFileStillHeldByItsWriterIsNotTaken) {
+  make(".grades.csv.merivane-a1B2c3", "half an export");
+  const int held = open(path(".grades.csv.merivane-a1B2c3").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  DirectoryDisk disk(directory_);
+  disk.removeStaleAsideFiles({"class1"});
+  EXPECT_EQ(names(""), std::vector<std::string>{".grades.csv.merivane-a1B2c3"});
+  close(held);  // the writer was killed
+  disk.removeStaleAsideFiles({"class1"});
+  EXPECT_EQ(names(""), std::vector<std::string>{});
+}
+
+// The start-up's one reading of the folder says of each name what exists()
+// says, spellings, links and odd files included.
+TEST_F(DirectoryDiskTest, MissingNamesAgreeWithExists) {
+  make("plain", "x");
+  make("CLASS2", "x");        // another spelling
+  make("class3.R1", "x");     // the program's spelling of a report file
+  make("away", "x");
+  fs::create_symlink("away", path("linked"));
+  fs::create_symlink("/nowhere/x", path("dangling"));
+  fs::create_directory(path("folder"));
+  mkfifo(path("fifo").c_str(), 0644);
+  fs::create_directory(path("sub"));
+  make("sub/inner", "x");
+  const std::vector<std::string> names{"plain",  "class2", "class3.R1", "linked",    "dangling",
+                                       "folder", "fifo",   "absent",    "sub/inner", "sub/none"};
+  DirectoryDisk disk(directory_);
+  std::vector<std::string> expected;
+  for (const std::string& name : names)
+    if (!disk.exists(name)) expected.push_back(name);
+  EXPECT_EQ(expected, (std::vector<std::string>{"dangling", "absent", "sub/none"}));
+  EXPECT_EQ(disk.missingNames(names), expected);
+
+  // A folder that cannot be listed is looked at name by name.
+  DirectoryDisk gone(path("no such folder"));
+  EXPECT_EQ(gone.missingNames({"plain"}), std::vector<std::string>{"plain"});
+
+  // Any entry of the name is there for holdsAny, a dangling link included.
+  EXPECT_TRUE(disk.holdsAny({"absent", "DANGLING"}));
+  EXPECT_TRUE(disk.holdsAny({"absent", "sub/inner"}));
+  EXPECT_FALSE(disk.holdsAny({"absent", "sub/none", "away2"}));
+  EXPECT_FALSE(gone.holdsAny({"plain"}));
 }
 
 struct CountingHandler : ErrorHandler {

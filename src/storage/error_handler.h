@@ -1,3 +1,14 @@
+// The rule for errors, in every floor of the program:
+// - A failed system call is a value, never an exception. Storage returns 0
+//   or one of the error numbers below, and keeps the fault itself (errno
+//   and path, storage/fault.h), which one table puts in words.
+// - Exceptions only abandon a whole screen (DamagedFile, ProgramStop) or a
+//   whole command (CommandFailed, a usage error), and are caught once,
+//   where that screen or command began.
+// - Nothing converts back and forth: a value becomes an exception once, at
+//   the edge of a command (ThrowingHandler), and no exception is caught to
+//   be turned into a value or into another exception of the same meaning.
+//
 // Where a failing device or file operation reports its error number. The
 // handler tells the user and returns when the operation should be tried
 // again; it does not return when the failure ends the program.

@@ -4,12 +4,9 @@
 #include <cstdlib>
 
 #include "storage/number_text.h"
+#include "storage/text_encoding.h"
 
 namespace mrv {
-
-namespace {
-const std::string UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-}  // namespace
 
 // A quoted text has no escape, so a double quote inside it (only ever read
 // from another tool's unquoted item) would split it into two items and shift
@@ -36,8 +33,7 @@ RecordParser::RecordParser(const std::string& bytes) : bytes_(bytes) {
   lfOnly_ = bytes_.find('\r') == std::string::npos;
   // Some editors start a text file with the UTF-8 byte order mark; no file
   // this program writes begins with it, so it is no part of the first item.
-  if (bytes_.starts_with(UTF8_BYTE_ORDER_MARK))
-    position_ = UTF8_BYTE_ORDER_MARK.size();
+  position_ = byteOrderMarkLength(bytes_);
 }
 
 void RecordParser::skipBlanks() {

@@ -104,12 +104,10 @@ std::optional<DecodedText> decodeText(const std::string& bytes) {
   }
   // UTF-16 without a byte order mark, and files that are no text at all.
   if (bytes.find('\0') != std::string::npos) return std::nullopt;
-  const std::string mark = "\xEF\xBB\xBF";
   if (isValidUtf8(bytes))
-    return DecodedText{bytes.starts_with(mark) ? bytes.substr(mark.size()) : bytes,
-                       TextEncoding::Utf8};
+    return DecodedText{bytes.substr(byteOrderMarkLength(bytes)), TextEncoding::Utf8};
   // A file that says it is UTF-8 and is not is damaged, not Windows-1252.
-  if (bytes.starts_with(mark)) return std::nullopt;
+  if (byteOrderMarkLength(bytes) > 0) return std::nullopt;
   std::optional<std::string> utf8 = windows1252ToUtf8(bytes);
   if (!utf8) return std::nullopt;
   return DecodedText{*utf8, TextEncoding::Windows1252};

@@ -4,10 +4,20 @@
 // European installations.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mrv {
+
+// The UTF-8 byte order mark, which some editors and spreadsheets begin a
+// text file with, and which an export may begin with for them.
+inline constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+// Its length when `bytes` begins with it, else 0: where the text begins.
+inline std::size_t byteOrderMarkLength(std::string_view bytes) {
+  return bytes.starts_with(UTF8_BYTE_ORDER_MARK) ? UTF8_BYTE_ORDER_MARK.size() : 0;
+}
 
 enum class TextEncoding { Utf8, Utf16, Windows1252 };
 

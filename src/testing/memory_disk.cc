@@ -16,7 +16,17 @@ int MemoryDisk::read(const std::string& name, std::string* bytes) {
   auto it = files_.find(lowerCase(name));
   if (it == files_.end()) return errors::FILE_NOT_FOUND;
   ++reads;
+  // As the real disk does not read a file that no data file can be.
+  if (it->second.bytes.size() > MAX_DATA_FILE_BYTES) return NOT_A_DATA_FILE;
   *bytes = it->second.bytes;
+  return 0;
+}
+
+// Faults as read has them; only the size is not judged.
+int MemoryDisk::readCopy(const std::string& name, std::string* bytes) {
+  const int result = read(name, bytes);
+  if (result != NOT_A_DATA_FILE) return result;
+  *bytes = files_.at(lowerCase(name)).bytes;
   return 0;
 }
 

@@ -17,6 +17,7 @@ class MemoryDisk : public Disk {
   int read(const std::string& name, std::string* bytes) override;
   int replace(const std::string& name, const std::string& bytes) override;
   bool exists(const std::string& name) override;
+  int readCopy(const std::string& name, std::string* bytes) override;
   bool isPlainFile(const std::string& name) override;
   int makeFolder(const std::string& name) override;
   std::vector<std::string> folders(const std::string& folder) override;

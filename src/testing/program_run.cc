@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "storage/data_folder_lock.h"
+
 namespace mrv {
 
 namespace fs = std::filesystem;
@@ -93,6 +95,7 @@ std::map<std::string, std::string> DataDirectory::snapshot() const {
   const fs::path root = fs::path(path_) / "data";
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string name = fs::relative(entry.path(), root).string();
+    if (name == LOCK_FILE) continue;  // it holds nothing, and every writer makes it
     files[name] = entry.is_regular_file() ? readWhole(entry.path()) : "(folder)";
   }
   return files;

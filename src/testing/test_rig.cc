@@ -33,7 +33,9 @@ TestRig::Ended TestRig::run(ScreenId first) {
 
 TestRig::Ended TestRig::runFromStart() {
   try {
-    exitStatus = runProgram(program, screenTable(), &stopMessage);
+    ProgramStop stop;
+    exitStatus = runProgram(program, screenTable(), &stop);
+    stopMessage = stop.message;
   } catch (const ScriptEnded&) {
     return Ended::ScriptRanOut;
   }

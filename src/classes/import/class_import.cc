@@ -15,26 +15,13 @@
 #include "records/class_files.h"
 #include "storage/cp437.h"
 #include "storage/trimmed.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
 
 namespace {
 
 [[noreturn]] void refuse(const std::string& reason) { throw ImportRefused{{reason}, 0, 0}; }
-
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() {
-    if (fd_ >= 0) close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::string slotName(int n) { return "class" + std::to_string(n); }
 
@@ -44,7 +31,7 @@ bool loadSlot(DataFiles& files, int n, ClassRecord& record) {
     clearClassRecord(record);
     return loadClassFile(files, ClassSlot::of(n), record);
   } catch (const DiskFault& fault) {
-    refuse(slotName(n) + " cannot be read: " + faultText(fault.error));
+    refuse(slotName(n) + " cannot be read: " + faultText(fault));
   } catch (const DamagedFile& damage) {
     refuse(slotName(n) + " is damaged: " + damageText(damage));
   }
@@ -78,11 +65,11 @@ ClassSlot lowestFreeSlot(DataFiles& files) {
   try {
     if (const ClassSlot slot = lowestFreeClassSlot(files); slot.chosen()) return slot;
   } catch (const DiskFault& fault) {
-    throw CommandFailed("the class and report files cannot be read: " + faultText(fault.error));
+    refuse("the class and report files cannot be read: " + faultText(fault));
   } catch (const DamagedFile& damage) {
-    throw CommandFailed(damage.fileName + " is damaged: " + damageText(damage));
+    refuse(damage.fileName + " is damaged: " + damageText(damage));
   }
-  throw CommandFailed("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
+  refuse("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
 }
 
 std::string classNameOf(const std::string& fileName, const ImportChoice& choice) {
@@ -104,23 +91,23 @@ namespace {
 // Up to `limit` + 1 bytes.
 std::string readPlainFile(const std::string& path, std::size_t limit) {
   // Not blocking: opening a FIFO for reading would wait for a writer.
-  OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.fd() < 0) {
+  FileDescriptor file = openFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!file) {
     if (errno == ENOENT) refuse("there is no such file");
     if (errno == EISDIR) refuse("it is a folder");
-    refuse("the file cannot be read: " + faultText(errorNumberForErrno(errno)));
+    refuse("the file cannot be read: " + faultWords(errno, path));
   }
   struct stat status {};
-  if (fstat(file.fd(), &status) != 0) refuse("the file cannot be read");
+  if (fstat(file.get(), &status) != 0) refuse("the file cannot be read: " + faultWords(errno, path));
   if (S_ISDIR(status.st_mode)) refuse("it is a folder");
   if (!S_ISREG(status.st_mode)) refuse("it is not a plain file");
   std::string bytes;
   char buffer[65536];
   while (bytes.size() <= limit) {
     const size_t wanted = std::min(sizeof buffer, limit + 1 - bytes.size());
-    const ssize_t got = read(file.fd(), buffer, wanted);
+    const ssize_t got = read(file.get(), buffer, wanted);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) refuse("the file cannot be read: " + faultText(errorNumberForErrno(errno)));
+    if (got < 0) refuse("the file cannot be read: " + faultWords(errno, path));
     if (got == 0) break;
     bytes.append(buffer, static_cast<size_t>(got));
   }
@@ -159,19 +146,14 @@ ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::
   for (size_t i = 0; i < list.students.size(); ++i)
     record.studentName[i + 1] = list.students[i].name;
 
-  ThrowingHandler handler;
+  ThrowingHandler handler(&disk);
   DataFiles files(disk, handler);
   if (!choice.again) refuseAListHeldAlready(files, record);
-  ClassSlot slot;
-  try {
-    slot = lowestFreeSlot(files);
-  } catch (const CommandFailed& refusal) {
-    refuse(refusal.what());
-  }
+  const ClassSlot slot = lowestFreeSlot(files);
   try {
     writeNewClassFile(files, slot, record);
   } catch (const DiskFault& fault) {
-    refuse(slotName(slot.number()) + " cannot be written: " + faultText(fault.error));
+    refuse(slotName(slot.number()) + " cannot be written: " + faultText(fault));
   }
   return {slot.number(), record.className, static_cast<int>(list.students.size()),
           list.encoding};

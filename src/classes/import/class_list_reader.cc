@@ -5,6 +5,7 @@
 #include "records/class_files.h"
 #include "storage/cp437.h"
 #include "storage/csv.h"
+#include "storage/shown_text.h"
 
 namespace mrv {
 
@@ -158,15 +159,7 @@ CsvTable tableOf(const std::string& utf8) {
 
 }  // namespace
 
-std::string printable(const std::string& utf8) {
-  std::string text;
-  for (size_t at = 0; at < utf8.size();) {
-    const size_t start = at;
-    const char32_t c = decodeUtf8(utf8, at);
-    text += isControl(c) || c == NOT_UTF8 ? std::string("?") : utf8.substr(start, at - start);
-  }
-  return text;
-}
+std::string printable(const std::string& utf8) { return shownText(utf8); }
 
 StoredText storedText(const std::string& utf8, int longest, const std::string& marker) {
   char32_t refused = 0;

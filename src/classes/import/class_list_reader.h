@@ -47,8 +47,8 @@ struct StoredText {
 StoredText storedText(const std::string& utf8, int longest, const std::string& marker);
 
 
-// The text with every control character shown as '?', so that it can be
-// named on a terminal.
+// The text with every control character in the caret or \x form of
+// shownText, so that it can be named on a terminal.
 std::string printable(const std::string& utf8);
 
 }  // namespace mrv

@@ -97,7 +97,7 @@ TEST(ClassListReading, NamesEveryLineThatCannotBeTaken) {
   // A control character is not sent on to the terminal that shows the name.
   EXPECT_EQ(reasonsOf("name\n\"Al\x1B]0;x\x07\"\n"),
             (std::vector<std::string>{
-                "line 2, \"Al?]0;x?\": the name holds a control character (U+001B)"}));
+                "line 2, \"Al^[]0;x^G\": the name holds a control character (U+001B)"}));
 }
 
 TEST(ClassListReading, RefusesWhatIsNoClassListSayingWhy) {

@@ -16,24 +16,11 @@ constexpr int RESULT_ROWS = 3;
 // would scroll the screen on some terminals.
 constexpr size_t ROW_WIDTH = 79;
 
-// A message in the screen's code page, a letter it lacks shown as '?'.
-std::string screenText(const std::string& utf8) {
-  std::string text;
-  for (size_t at = 0; at < utf8.size();) {
-    std::optional<unsigned char> code = unicodeToCp437(decodeUtf8(utf8, at));
-    text += code ? static_cast<char>(*code) : '?';
-  }
-  return text;
-}
-
-std::string cut(const std::string& text, size_t length) {
-  return text.size() <= length ? text : text.substr(0, length - 3) + "...";
-}
 
 Menu listMenu(const std::vector<ShelfFile>& offered) {
   Menu menu{"Import a Class List", "Which class list would you like to import?", {}, std::nullopt};
   for (size_t i = 0; i < offered.size(); ++i) {
-    std::string name = cut(screenText(offered[i].name), 33);
+    std::string name = fittedInCp437(offered[i].name, 33, CutAt::End);
     name.resize(34, ' ');
     menu.items.push_back({std::to_string(i + 1), name + offered[i].folder, ScreenId::ClassImport});
   }
@@ -45,7 +32,7 @@ Menu listMenu(const std::vector<ShelfFile>& offered) {
 std::vector<std::string> screenRows(const std::vector<std::string>& lines) {
   std::vector<std::string> rows;
   for (const std::string& line : lines) {
-    std::string rest = screenText(line);
+    std::string rest = shownInCp437(line);
     while (rest.size() > ROW_WIDTH) {
       size_t cut = rest.rfind(' ', ROW_WIDTH);
       if (cut == std::string::npos || cut == 0) cut = ROW_WIDTH;

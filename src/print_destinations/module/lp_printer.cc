@@ -20,9 +20,48 @@ std::string lastCupsError() {
   return ippErrorString(cupsLastError());
 }
 
-// The queue to send to, with its own options; null when there is none.
-cups_dest_t* findQueue(const std::string& queue) {
-  return cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
+// A list of queues as the print system gives it, freed with its count.
+class QueueList {
+ public:
+  QueueList(int count, cups_dest_t* queues) : count_(count), queues_(queues) {}
+  QueueList(const QueueList&) = delete;
+  QueueList& operator=(const QueueList&) = delete;
+  ~QueueList() {
+    if (queues_ != nullptr) cupsFreeDests(count_, queues_);
+  }
+  int count() const { return count_; }
+  cups_dest_t* get() const { return queues_; }
+  cups_dest_t* operator->() const { return queues_; }
+  explicit operator bool() const { return queues_ != nullptr; }
+
+ private:
+  int count_;
+  cups_dest_t* queues_;
+};
+
+// The options of a job, as they are added.
+class JobOptions {
+ public:
+  JobOptions() = default;
+  JobOptions(const JobOptions&) = delete;
+  JobOptions& operator=(const JobOptions&) = delete;
+  ~JobOptions() {
+    if (options_ != nullptr) cupsFreeOptions(count_, options_);
+  }
+  void add(const char* name, const char* value) {
+    count_ = cupsAddOption(name, value, count_, &options_);
+  }
+  int count() const { return count_; }
+  cups_option_t* get() const { return options_; }
+
+ private:
+  int count_ = 0;
+  cups_option_t* options_ = nullptr;
+};
+
+// The queue to send to, with its own options; empty when there is none.
+QueueList findQueue(const std::string& queue) {
+  return {1, cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr)};
 }
 
 }  // namespace
@@ -41,19 +80,18 @@ int LpPrinter::endJob(const std::string& title) {
   std::string pdf;
   int sheets = 0;
   if (int error = makePdf(pending_, {title, creator_}, paper_, pdf, &sheets)) return error;
-  cups_dest_t* dest = findQueue(queue_);
-  if (dest == nullptr) {
+  const QueueList dest = findQueue(queue_);
+  if (!dest) {
     reason_ = lastCupsError();
     return errors::DEVICE_UNAVAILABLE;
   }
-  cups_option_t* options = nullptr;
-  int optionCount = 0;
+  JobOptions options;
   for (int i = 0; i < dest->num_options; ++i)
-    optionCount =
-        cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount, &options);
-  optionCount = cupsAddOption("media", paperName(paper_), optionCount, &options);
+    options.add(dest->options[i].name, dest->options[i].value);
+  options.add("media", paperName(paper_));
   const char* name = dest->name;
-  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name, title.c_str(), optionCount, options);
+  const int job =
+      cupsCreateJob(CUPS_HTTP_DEFAULT, name, title.c_str(), options.count(), options.get());
   bool sent = false;
   if (job > 0) {
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, name, job, title.c_str(), CUPS_FORMAT_PDF, 1) ==
@@ -77,8 +115,6 @@ int LpPrinter::endJob(const std::string& title) {
     lastRun_.place = name;
     lastRun_.job = job;
   }
-  cupsFreeOptions(optionCount, options);
-  cupsFreeDests(1, dest);
   if (!sent) return errors::DEVICE_UNAVAILABLE;
   pending_.clear();
   return 0;
@@ -92,25 +128,23 @@ void LpPrinter::abandonJob() {
 
 std::string printQueueProblem(const std::string& queue) {
   cupsSetPasswordCB2(noPassword, nullptr);
-  if (cups_dest_t* dest = findQueue(queue)) {
-    cupsFreeDests(1, dest);
-    return "";
-  }
+  if (findQueue(queue)) return "";
   std::string problem = queue.empty() ? "there is no default print queue"
                                       : "there is no print queue named \"" + queue + "\"";
-  cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  cups_dest_t* given = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &given);
+  const QueueList dests(count, given);
   const bool unreachable = count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
   std::string list;
   for (int i = 0; i < count; ++i) {
     if (i > 0) list += ", ";
-    list += dests[i].name;
-    if (dests[i].instance != nullptr) {
+    const cups_dest_t& queue = dests.get()[i];
+    list += queue.name;
+    if (queue.instance != nullptr) {
       list += '/';
-      list += dests[i].instance;
+      list += queue.instance;
     }
   }
-  cupsFreeDests(count, dests);
   if (unreachable)
     return "the print system cannot be reached: is its scheduler running?\nNo print queues can be "
            "listed.";

@@ -10,7 +10,10 @@
 
 #include "print_destinations/aside_pdf_files.h"
 #include "print_destinations/module/pdf_document.h"
+#include "print_destinations/pdf_run_record.h"
 #include "storage/error_handler.h"
+#include "storage/fault.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
 
@@ -24,42 +27,6 @@ std::string pathIn(const std::string& folder, const std::string& name) {
 // A name this long leaves room for the number and the aside file's marks
 // within the 255 bytes a file name may have.
 constexpr size_t LONGEST_NAME = 200;
-constexpr int MOST_NUMBERS = 9999;
-
-int faultFor(int errorNumber) {
-  return errorNumber == ENOSPC || errorNumber == EDQUOT ? errors::OUT_OF_PAPER
-                                                        : errors::DEVICE_FAULT;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Gives the aside file the name `target` unless that name is taken: false
-// with errno EEXIST then.
-bool nameWithoutReplacing(const std::string& aside, const std::string& target) {
-  if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-    return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without that kind of rename: a new link is as safe.
-  if (link(aside.c_str(), target.c_str()) != 0) return false;
-  unlink(aside.c_str());
-  return true;
-}
-
-void syncDirectory(const std::string& directory) {
-  int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directoryFd < 0) return;
-  fsync(directoryFd);
-  close(directoryFd);
-}
 
 }  // namespace
 
@@ -85,13 +52,17 @@ std::string PdfPrinter::fileNameFor(const std::string& title) {
 }
 
 PdfPrinter::PdfPrinter(std::string directory, Paper paper, std::string creator,
-                       bool filePerStudent)
+                       bool filePerStudent, std::string runRecord)
     : directory_(std::move(directory)),
       paper_(paper),
       creator_(std::move(creator)),
-      filePerStudent_(filePerStudent) {}
+      filePerStudent_(filePerStudent),
+      runRecord_(std::move(runRecord)) {}
 
-PdfPrinter::~PdfPrinter() { dropUnnamed(); }
+PdfPrinter::~PdfPrinter() {
+  dropUnnamed();
+  if (!runRecord_.empty() && !documents_.empty()) removePdfRunRecord(runRecord_);
+}
 
 PdfPrinter::Document PdfPrinter::documentUpTo(size_t end, const std::string& title) {
   Document document;
@@ -113,37 +84,41 @@ int PdfPrinter::writeAside(Document& document, size_t start) {
     return error;
   std::error_code ignored;
   std::filesystem::create_directories(directory_, ignored);
-  const int fd = makeLockedAsidePdf(directory_, fileNameFor(document.title), document.aside);
-  if (fd < 0) return faultFor(errno);
-  document.fd = fd;
+  FileDescriptor fd(makeLockedAsidePdf(directory_, fileNameFor(document.title), document.aside));
+  if (!fd) return printerErrorNumberForErrno(errno);
   // Made as any new file of the user's would be, not private to the program.
   const mode_t mask = umask(0);
   umask(mask);
-  if (fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, pdf) || fsync(fd) != 0) {
-    const int error = faultFor(errno);
+  int fault = fchmod(fd.get(), 0666 & ~mask) != 0 ? errno : writeAll(fd.get(), pdf);
+  if (fault == 0 && fsync(fd.get()) != 0) fault = errno;
+  if (fault != 0) {
     unlink(document.aside.c_str());
-    close(fd);
-    document.fd = -1;
-    return error;
+    return printerErrorNumberForErrno(fault);
   }
+  document.fd = std::move(fd);
   return 0;
 }
 
 // As `name`.pdf in the directory, or `name` (2).pdf, (3) and so on when
 // that is taken. The lock goes once the name is there.
 int PdfPrinter::giveName(Document& document) {
-  const std::string name = fileNameFor(document.title);
-  for (int number = 1;; ++number) {
-    const std::string file =
-        name + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".pdf";
-    if (nameWithoutReplacing(document.aside, directory_ + "/" + file)) {
-      document.name = file;
-      close(document.fd);
-      document.fd = -1;
-      return 0;
-    }
-    if (errno != EEXIST || number == MOST_NUMBERS) return faultFor(errno);
-  }
+  if (int fault = giveFreePdfName(directory_, namePart(document.aside),
+                                  fileNameFor(document.title), &document.name))
+    return printerErrorNumberForErrno(fault);
+  document.fd.close();
+  return 0;
+}
+
+// Several files are named as a whole: a record of their names first, so
+// that a kill between two namings is finished by the next start.
+int PdfPrinter::recordNames() {
+  if (runRecord_.empty() || documents_.size() < 2) return 0;
+  std::vector<RecordedPdf> files;
+  for (const Document& document : documents_)
+    if (document.name.empty())
+      files.push_back({namePart(document.aside), fileNameFor(document.title)});
+  const int fault = writePdfRunRecord(runRecord_, directory_, files);
+  return fault == 0 ? 0 : printerErrorNumberForErrno(fault);
 }
 
 int PdfPrinter::endJob(const std::string& title) {
@@ -157,17 +132,19 @@ int PdfPrinter::endJob(const std::string& title) {
   // leaves none of the run under its name.
   for (size_t i = 0; i < documents_.size(); ++i) {
     Document& document = documents_[i];
-    if (!document.name.empty() || document.fd >= 0) continue;
+    if (!document.name.empty() || document.fd) continue;
     if (int error = writeAside(document, i == 0 ? 0 : documents_[i - 1].end)) return error;
   }
+  if (int error = recordNames()) return error;
   for (Document& document : documents_) {
     if (!document.name.empty()) continue;
     if (int error = giveName(document)) {
-      syncDirectory(directory_);
+      syncFolder(directory_);
       return error;
     }
   }
-  syncDirectory(directory_);
+  syncFolder(directory_);
+  if (!runRecord_.empty()) removePdfRunRecord(runRecord_);
   lastRun_ = namedSoFar();
   documents_.clear();
   pending_.clear();
@@ -188,15 +165,16 @@ PrintedRun PdfPrinter::namedSoFar() const {
 
 void PdfPrinter::dropUnnamed() {
   for (Document& document : documents_) {
-    if (document.fd < 0) continue;
+    if (!document.fd) continue;
     unlink(document.aside.c_str());
-    close(document.fd);
-    document.fd = -1;
+    document.fd.close();
   }
 }
 
 void PdfPrinter::abandonJob() {
   dropUnnamed();
+  // The user gave the rest up, and was told so.
+  if (!runRecord_.empty()) removePdfRunRecord(runRecord_);
   lastRun_ = namedSoFar();
   lastRun_.givenUp = true;
   documents_.clear();

@@ -8,6 +8,7 @@
 
 #include "print_destinations/paper.h"
 #include "print_destinations/module/spooling_port.h"
+#include "storage/system_calls.h"
 
 namespace mrv {
 
@@ -15,8 +16,10 @@ class PdfPrinter : public SpoolingPort {
  public:
   // `directory` is made when missing; `creator` names the program and its
   // version in every document. With `filePerStudent`, each student's pages
-  // of a class run become a file of their own.
-  PdfPrinter(std::string directory, Paper paper, std::string creator, bool filePerStudent = false);
+  // of a class run become a file of their own, named as a whole through the
+  // record at `runRecord` (see pdf_run_record.h) when one is given.
+  PdfPrinter(std::string directory, Paper paper, std::string creator, bool filePerStudent = false,
+             std::string runRecord = "");
   ~PdfPrinter() override;
   PdfPrinter(const PdfPrinter&) = delete;
   PdfPrinter& operator=(const PdfPrinter&) = delete;
@@ -42,7 +45,7 @@ class PdfPrinter : public SpoolingPort {
     size_t end = 0;
     std::string title;
     std::string aside;
-    int fd = -1;
+    FileDescriptor fd;  // held locked until named
     int sheets = 0;
     std::string name;  // once named
   };
@@ -50,6 +53,7 @@ class PdfPrinter : public SpoolingPort {
   static Document documentUpTo(size_t end, const std::string& title);
   int writeAside(Document& document, size_t start);
   int giveName(Document& document);
+  int recordNames();
   void dropUnnamed();
   PrintedRun namedSoFar() const;
 
@@ -57,6 +61,7 @@ class PdfPrinter : public SpoolingPort {
   Paper paper_;
   std::string creator_;
   bool filePerStudent_;
+  std::string runRecord_;
   std::vector<Document> documents_;
   PrintedRun lastRun_;
 };

@@ -14,7 +14,7 @@ constexpr char OUT_OF_MEMORY[] = "the printing module ran out of memory";
 std::unique_ptr<PrinterPort> makePdfPort(const PortOptions& options) noexcept {
   try {
     return std::make_unique<PdfPrinter>(options.target, options.paper, options.creator,
-                                        options.filePerStudent);
+                                        options.filePerStudent, options.runRecord);
   } catch (...) {
     return nullptr;
   }

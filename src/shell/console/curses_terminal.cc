@@ -196,7 +196,9 @@ cchar_t glyphOf(const Cell& cell, bool utf8, bool sixteenColours, short blankPai
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
-  setlocale(LC_ALL, "");
+  // Only the character set is the user's: numbers, dates and messages are
+  // the program's own, whatever the other settings of the locale.
+  setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   checkTerminalType();
   checkStandardStreams();
