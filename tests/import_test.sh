@@ -35,6 +35,10 @@ wait_for "Which class list would you like to import?"
 [ "$(row 12)" = "                      2. Art 8.csv                         Documents" ] ||
   fail "row 12: $(row 12)"
 [ "$(row 13)" = "" ] || fail "a file without a name column, or the printer's file, was listed"
+# Not UTF-8: the screen asks which character set, showing the names both ways.
+tmux_ send-keys -t t 1
+wait_for "Which character set was this list saved in?"
+[ "$(row 12)" = "                         Zoë Müller" ] || fail "row 12: $(row 12)"
 tmux_ send-keys -t t 1
 wait_for "class 1: Math 7, 3 students"
 [ "$(row 23)" = "class 1: Math 7, 3 students" ] || fail "row 23: $(row 23)"
@@ -43,6 +47,8 @@ wait_for "class 1: Math 7, 3 students"
 printf '"Math 7","GRADES","","",100,0,0\r\n3\r\n"Zo\211 M\201ller"\r\n"Al Wu"\r\n"Bo Lee"\r\n\032' |
   cmp -s - "$data/class1" || fail "class1: $(od -c "$data/class1")"
 # Twice: the question, and N imports nothing.
+tmux_ send-keys -t t 1
+wait_for "Which character set was this list saved in?"
 tmux_ send-keys -t t 1
 wait_for "Class 1 already holds this list. Import it again? (Y/N)"
 tmux_ send-keys -t t n
@@ -100,5 +106,37 @@ tmux_ send-keys -t t 9
 wait_for_exit
 grep -q $'^"Al Wu","A"\r$' "$data/class1.R1" || fail "the continued set lost its second student"
 grep -q $'^"80","",""\r$' "$data/class1.R1" || fail "the continued set lost the new grade"
+
+# A Central European list whose file name is too long for a class name:
+# read as Windows-1250, the nearest letters asked about, the class name
+# typed with letters the code page lacks.
+printf 'Name\r\n\243ukasz Nowak\r\nAnna Wu\r\n' > "$HOME/Downloads/Klasa 6B - eksport z dziennika.csv"
+start "$data"
+type_date
+wait_for "Main Menu"
+tmux_ send-keys -t t 2
+wait_for "3. Import a Class List"
+tmux_ send-keys -t t 3
+wait_for "1. Klasa 6B - eksport z dziennika... Downloads"
+tmux_ send-keys -t t 1
+wait_for "Which character set was this list saved in?"
+[ "$(row 12)" = "                         £ukasz Nowak" ] || fail "row 12: $(row 12)"
+[ "$(row 15)" = "                         Lukasz Nowak" ] || fail "row 15: $(row 15)"
+tmux_ send-keys -t t 2
+wait_for "1 name needs the nearest letters: Lukasz Nowak. Write it so? (Y/N)"
+tmux_ send-keys -t t y
+wait_for "Class name (20 char's) [Klasa 6B - eksport z]"
+tmux_ send-keys -t t BSpace "Łódź 6B" Enter
+wait_for "class 2: Lódz 6B, 2 students"
+[ "$(row 24)" = "read as Windows-1250, since Klasa 6B - eksport z dziennika.csv is not UTF-8" ] ||
+  fail "row 24: $(row 24)"
+printf '"L\242dz 6B","GRADES","","",100,0,0\r\n2\r\n"Lukasz Nowak"\r\n"Anna Wu"\r\n\032' |
+  cmp -s - "$data/class2" || fail "class2: $(od -c "$data/class2")"
+tmux_ send-keys -t t Escape
+wait_for "2. Edit an Existing Class"
+tmux_ send-keys -t t Escape
+wait_for "Main Menu"
+tmux_ send-keys -t t 9
+wait_for_exit
 
 echo "import test passed"

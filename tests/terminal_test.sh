@@ -123,8 +123,9 @@ for term in tmux-256color screen-256color xterm-256color linux; do
   tmux_ send-keys -t t "Mar" Enter KP0 KP5 KPEnter "1994" KPEnter
   wait_for "Mar 05,1994"
 
-  # A new class: keypad Enter ends the class name and the names, Ł beeps
-  # and is left out, Alt-a beeps and leaves the field as it was.
+  # A new class: keypad Enter ends the class name and the names, Ł is
+  # written as its nearest letter L, a character without one (中) beeps and
+  # is left out, Alt-a beeps and leaves the field as it was.
   tmux_ send-keys -t t 2
   wait_for "1. Create a New Class"
   tmux_ send-keys -t t 1
@@ -133,9 +134,11 @@ for term in tmux-256color screen-256color xterm-256color linux; do
   wait_for "Student # 1"
   tmux_ send-keys -t t "Zoë Müller" Enter
   wait_for "Student # 2"
-  tmux_ send-keys -t t "Ł"
+  tmux_ send-keys -t t "中"
   wait_for_bells 1
-  tmux_ send-keys -t t "ukasz" KPEnter
+  tmux_ send-keys -t t "Łukasz"
+  wait_for "Student # 2  [Lukasz"
+  tmux_ send-keys -t t KPEnter
   wait_for "Student # 3"
   tmux_ send-keys -t t "Kim" M-a
   wait_for_bells 2
@@ -144,7 +147,7 @@ for term in tmux-256color screen-256color xterm-256color linux; do
   wait_for "Student # 4"
   tmux_ send-keys -t t Enter
   wait_for "2. Edit an Existing Class"
-  printf '"Math","GRADES","","",100,0,0\r\n3\r\n"Zo\211 M\201ller"\r\n"ukasz"\r\n"Kim1"\r\n\032' \
+  printf '"Math","GRADES","","",100,0,0\r\n3\r\n"Zo\211 M\201ller"\r\n"Lukasz"\r\n"Kim1"\r\n\032' \
     | cmp -s - "$work/keys/class1" || fail "TERM=$term: class file: $(od -c "$work/keys/class1")"
 
   # The view screen shows the name as typed.
@@ -167,7 +170,7 @@ for term in tmux-256color screen-256color xterm-256color linux; do
   tmux_ send-keys -t t A KPEnter KP9 KP0 KPEnter KP8 KP5 KPEnter KPEnter Enter
   wait_for "Is this data correct (Y/N)"
   tmux_ send-keys -t t Y
-  wait_for "[ukasz"
+  wait_for "[Lukasz"
   tmux_ send-keys -t t S
   wait_for "Select a class"
   grep -q $'^"Zo\211 M\201ller","A"\r$' "$work/keys/class1.R1" || fail "TERM=$term: report names"

@@ -10,6 +10,8 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/documents_folder.h"
+#include "app/kept_printer_switch.h"
 #include "app/printer_choice.h"
 #include "app/screen_table.h"
 #include "app/standard_output.h"
@@ -118,9 +120,20 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::ErrorTrap trap(console);
     mrv::DataFiles files(disk, trap);
     mrv::Printer printer(*port, trap);
+    const mrv::HomePlaces homes = mrv::homePlacesFromEnvironment();
+    mrv::KeptPrinterSwitch printerSwitch(
+        printer, std::move(port),
+        {.destination = line.printer,
+         .fromCommandLine = line.printerGiven,
+         .paper = line.paper,
+         .pdfPerStudent = line.pdfPerStudent,
+         .configPath = mrv::configFilePath(homes),
+         .dataFolder = place.dataFolder,
+         .home = homes.home,
+         .defaultPdfFolder = mrv::defaultPdfFolder(homes.home, homes.xdgConfigHome)});
     const char* home = std::getenv("HOME");
     mrv::FolderShelf shelf(place.dataFolder, home != nullptr ? home : "");
-    mrv::Program program{console, files, printer, shelf, {}, {}, mrv::clockToday};
+    mrv::Program program{console, files, printer, shelf, printerSwitch, {}, {}, mrv::clockToday};
     program.state.startNotice = startNotice;
     program.state.blankGrades = line.blankGrades;
     program.state.menuNotice = writer.namingNotice();

@@ -27,6 +27,7 @@
 #include "reports/create_reports_menu.h"
 #include "reports/report_entry_screen.h"
 #include "setup/one_value_screens.h"
+#include "setup/printer_screen.h"
 #include "setup/progress_comments_screen.h"
 #include "setup/setup_menu.h"
 #include "setup/text_lines_screen.h"
@@ -47,6 +48,7 @@ constexpr ScreenTable SCREENS = makeScreenTable({
     {ScreenId::Telephone, TelephoneScreen},
     {ScreenId::ProgressComments, ProgressCommentsScreen},
     {ScreenId::TextLines, TextLinesScreen},
+    {ScreenId::Printer, PrinterScreen},
     {ScreenId::ClassMenu, ClassMenuScreen},
     {ScreenId::ClassCreate, ClassCreateScreen},
     {ScreenId::ClassList, ClassListScreen},

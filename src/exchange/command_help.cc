@@ -34,6 +34,32 @@ std::string headOf(const std::string& usage) {
   return usage.substr(0, option);
 }
 
+// Help lines end before this column.
+constexpr size_t LINE_WIDTH = 80;
+
+// `prefix` and the usage, broken before a bracketed option where a line
+// would reach LINE_WIDTH; the lines after the first begin under the
+// command's first argument.
+std::string wrappedUsage(const std::string& prefix, const std::string& usage) {
+  const std::string indent(prefix.size() + usage.find(' ') + 1, ' ');
+  std::string text = prefix;
+  size_t lineStart = 0;
+  for (size_t start = 0; start < usage.size();) {
+    size_t next = usage.find(" [", start + 1);
+    if (next == std::string::npos) next = usage.size();
+    const std::string part = usage.substr(start, next - start);
+    if (start > 0 && text.size() - lineStart + part.size() >= LINE_WIDTH) {
+      text += "\n";
+      lineStart = text.size();
+      text += indent + part.substr(1);
+    } else {
+      text += part;
+    }
+    start = next;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string commandsUsage() {
@@ -41,7 +67,7 @@ std::string commandsUsage() {
   std::string shared;
   for (const CommandEntry& entry : commandTable()) {
     if (hasOptions(entry.usage))
-      lines += std::string("       merivane ") + entry.usage + "\n";
+      lines += wrappedUsage("       merivane ", entry.usage) + "\n";
     else
       shared += (shared.empty() ? "" : " | ") + std::string(entry.usage);
   }
@@ -69,10 +95,11 @@ std::optional<std::string> commandHelp(const std::string& command) {
   const CommandEntry* entry = findCommand(command);
   if (entry == nullptr) return std::nullopt;
   const bool onData = entry->data != DataFolderUse::None;
-  return std::string("Usage: merivane ") + entry->usage + (onData ? " [--data DIR]" : "") +
-         "\n\n" + entry->rules + (entry->data == DataFolderUse::Found || entry->data == DataFolderUse::FoundOrEmpty
-                                ? DATA_RULE
-                                : "") +
+  const bool onFoundData =
+      entry->data == DataFolderUse::Found || entry->data == DataFolderUse::FoundOrEmpty;
+  return wrappedUsage("Usage: merivane ",
+                      std::string(entry->usage) + (onData ? " [--data DIR]" : "")) +
+         "\n\n" + entry->rules + (onFoundData ? DATA_RULE : "") +
          "\nExample:\n  " + entry->example + "\n";
 }
 

@@ -119,6 +119,10 @@ int runImport(CommandRun& command) {
   choice.className = arguments.option("--name");
   choice.order = orderOption(arguments, "--sort");
   choice.again = arguments.flag("--again");
+  choice.encoding = arguments.option("--encoding");
+  // iconv takes an empty name as the locale's encoding, which is no choice.
+  if (choice.encoding && choice.encoding->empty()) throw UsageError{"--encoding needs a value"};
+  choice.nearestLetters = arguments.flag("--nearest-letters");
   importClassList(command.disk, arguments.words(1)[0], choice, command.out);
   return 0;
 }

@@ -7,13 +7,17 @@ namespace mrv {
 namespace {
 
 const CommandEntry COMMANDS[] = {
-    {"import", "import FILE.csv [--name CLASS] [--sort last|first] [--again]",
+    {"import",
+     "import FILE.csv [--name CLASS] [--sort last|first] [--again] [--encoding NAME] "
+     "[--nearest-letters]",
      "make a new class from a class list: CSV or tab-separated\n"
-     "text in UTF-8, UTF-16 or Windows-1252, with a name column\n"
-     "(\"name\", \"student\", ...) or last-name and first-name\n"
-     "columns; the class is named CLASS (--name) or after the\n"
-     "file; --sort puts the students in order of last or first\n"
-     "name; --again imports a list that a class already holds\n",
+     "text in UTF-8, UTF-16 or Windows-1252 (another with\n"
+     "--encoding), with a name column (\"name\", \"student\", ...)\n"
+     "or last-name and first-name columns; the class is named\n"
+     "CLASS (--name) or after the file; --sort puts the students\n"
+     "in order of last or first name; --again imports a list that\n"
+     "a class already holds; --nearest-letters writes the nearest\n"
+     "letters for those that the program cannot store\n",
      "Makes a new class in the lowest free class slot from a class list saved\n"
      "by a spreadsheet: comma-, semicolon- or tab-separated text in UTF-8,\n"
      "UTF-16 (with a byte order mark) or Windows-1252, with a name column\n"
@@ -23,12 +27,22 @@ const CommandEntry COMMANDS[] = {
      "students. The class is named CLASS, or after the file, and gets the one\n"
      "category GRADES weighted 100. A list that cannot be taken is refused,\n"
      "naming every line that cannot be taken and the reason, and nothing is\n"
-     "written. A list that a class already holds is refused too.\n"
+     "written. A list that a class already holds is refused too. A name with\n"
+     "a letter that code page 437 lacks is refused, naming the letter, unless\n"
+     "--nearest-letters writes the nearest letters and lists each name so\n"
+     "written.\n"
      "  FILE.csv         the class list (after --, a name that begins with -)\n"
      "  --name CLASS     the class's name, up to 20 characters\n"
      "  --sort last      the students in order of last name, then first name;\n"
      "                   --sort first: in order of first name\n"
-     "  --again          import a list that a class already holds\n",
+     "  --again          import a list that a class already holds\n"
+     "  --encoding NAME  the list's encoding, any that iconv knows: windows-1250,\n"
+     "                   iso-8859-2, ...; without it UTF-8, UTF-16 or\n"
+     "                   Windows-1252 is found from the bytes\n"
+     "  --nearest-letters  write a letter that code page 437 lacks as its\n"
+     "                   nearest letters: its letter without its marks, or the\n"
+     "                   letters that stand for it (OE for the joined OE); a\n"
+     "                   character that has none is still refused\n",
      "merivane import \"Math 7.csv\" --name \"Math 7\" --sort last", DataFolderUse::Found, true,
      runImport},
     {"sort", "sort --class N [--by last|first]",

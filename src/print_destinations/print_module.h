@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "print_destinations/paper.h"
 #include "print_destinations/printer.h"
@@ -21,6 +22,15 @@ struct PortOptions {
   std::string runRecord;  // PDF files: where a run's names are recorded (pdf_run_record.h)
 };
 
+// The print queues there are, as the print system lists them.
+struct PrintQueues {
+  std::vector<std::string> names;
+  std::string defaultName;  // empty when no queue is the default
+  // Why none could be listed ("the print system is not running"), or why
+  // there are none; empty when `names` holds some.
+  std::string problem;
+};
+
 // Nothing thrown crosses into the program: each entry catches what it
 // meets and says so in its result.
 struct PrintModule {
@@ -33,6 +43,7 @@ struct PrintModule {
   // Empty when jobs can be sent to the queue (empty: the default one);
   // otherwise the problem and, on a second line, the queues there are.
   std::string (*queueProblem)(const std::string& queue) noexcept;
+  PrintQueues (*listQueues)() noexcept;
 };
 
 }  // namespace mrv

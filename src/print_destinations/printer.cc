@@ -9,8 +9,8 @@ void Printer::deliver(Operation operation) {
   for (;;) {
     int error = operation();
     if (error == 0) return;
-    if (!errors_.handleOrGiveUp(error, port_.faultReason())) {
-      port_.abandonJob();
+    if (!errors_.handleOrGiveUp(error, port_->faultReason())) {
+      port_->abandonJob();
       column_ = 1;
       throw PrintRunGivenUp{};
     }
@@ -18,7 +18,7 @@ void Printer::deliver(Operation operation) {
 }
 
 void Printer::send(const std::string& bytes) {
-  deliver([&] { return port_.send(bytes); });
+  deliver([&] { return port_->send(bytes); });
 }
 
 // Text from the data files is code page 437, and any byte of it, a control
@@ -56,9 +56,9 @@ void Printer::printFormFeed() {
 
 void Printer::endJob(const std::string& title) {
   const std::string utf8 = cp437ToUtf8(title);
-  deliver([&] { return port_.endJob(utf8); });
+  deliver([&] { return port_->endJob(utf8); });
 }
 
-void Printer::endDocument(const std::string& title) { port_.endDocument(cp437ToUtf8(title)); }
+void Printer::endDocument(const std::string& title) { port_->endDocument(cp437ToUtf8(title)); }
 
 }  // namespace mrv

@@ -57,7 +57,14 @@ struct PrintRunGivenUp {};
 
 class Printer {
  public:
-  Printer(PrinterPort& port, ErrorHandler& errors) : port_(port), errors_(errors) {}
+  Printer(PrinterPort& port, ErrorHandler& errors) : port_(&port), errors_(errors) {}
+
+  // Prints through `port` from now on; taken between print runs, when the
+  // printer is chosen anew. The caller keeps the port alive.
+  void usePort(PrinterPort& port) {
+    port_ = &port;
+    column_ = 1;
+  }
 
   // `text` is code page 437; the port gets it as UTF-8 (ASCII unchanged).
   void printText(const std::string& text);
@@ -69,7 +76,7 @@ class Printer {
   void endJob(const std::string& title);
   // See PrinterPort::endDocument; `title` is code page 437.
   void endDocument(const std::string& title);
-  PrintedRun lastRun() const { return port_.lastRun(); }
+  PrintedRun lastRun() const { return port_->lastRun(); }
 
  private:
   void send(const std::string& bytes);
@@ -78,7 +85,7 @@ class Printer {
   template <typename Operation>
   void deliver(Operation operation);
 
-  PrinterPort& port_;
+  PrinterPort* port_;
   ErrorHandler& errors_;
   int column_ = 1;
 };

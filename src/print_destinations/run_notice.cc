@@ -28,15 +28,7 @@ std::string folderShown(const std::string& folder, const std::string& home) {
 // name stays whole; only a name that cannot fit by itself is cut too.
 std::string fitted(const std::string& before, const std::string& place, const std::string& after,
                    const std::string& home) {
-  const std::string::size_type slash = place.rfind('/');
-  std::string folder =
-      slash == std::string::npos ? "" : shownInCp437(folderShown(place.substr(0, slash), home));
-  if (!folder.empty() || slash == 0) folder += "/";
-  const std::string name = shownInCp437(slash == std::string::npos ? place : place.substr(slash + 1));
-  const size_t room = ROW_WIDTH - before.size() - after.size();
-  const std::string whole = folder + name;
-  if (whole.size() <= room) return before + whole + after;
-  return before + "..." + whole.substr(whole.size() - (room - 3)) + after;
+  return before + shownPlace(place, ROW_WIDTH - before.size() - after.size(), home) + after;
 }
 
 std::string whatWentOut(const PrintedRun& run) {
@@ -53,6 +45,17 @@ std::string placeWords(const PrintedRun& run, std::string& before) {
 }
 
 }  // namespace
+
+std::string shownPlace(const std::string& place, size_t width, const std::string& home) {
+  const std::string::size_type slash = place.rfind('/');
+  std::string folder =
+      slash == std::string::npos ? "" : shownInCp437(folderShown(place.substr(0, slash), home));
+  if (!folder.empty() || slash == 0) folder += "/";
+  const std::string name = shownInCp437(slash == std::string::npos ? place : place.substr(slash + 1));
+  const std::string whole = folder + name;
+  if (whole.size() <= width) return whole;
+  return "..." + whole.substr(whole.size() - (width - 3));
+}
 
 std::string runNotice(const PrintedRun& run, const std::string& home) {
   if (run.givenUp) {

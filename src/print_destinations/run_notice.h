@@ -14,6 +14,11 @@ namespace mrv {
 // out nothing.
 std::string runNotice(const PrintedRun& run, const std::string& home);
 
+// A file or folder as notices show it, in code page 437 and at most `width`
+// columns: the home folder as "~", and a folder too long for the room cut
+// from its left with "...", so that the last name stays whole.
+std::string shownPlace(const std::string& place, size_t width, const std::string& home);
+
 // The home folder that notices shorten to "~": HOME, or nothing.
 std::string noticeHome();
 

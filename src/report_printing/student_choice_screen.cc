@@ -48,8 +48,8 @@ ScreenId PrintAnotherScreen(Program& program) {
                                .textColumn = 20,
                                .colour = colours::NORMAL,
                                .answerColumn = 44};
-  if (askYesNo(program.console, question) == YesNoAnswer::Yes) return ScreenId::StudentNumber;
-  return ScreenId::PrintMenu;
+  return askYesNo(program.console, question) == YesNoAnswer::Yes ? ScreenId::StudentNumber
+                                                                  : ScreenId::PrintMenu;
 }
 
 }  // namespace mrv

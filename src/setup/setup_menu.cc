@@ -15,6 +15,7 @@ const Menu SETUP_MENU{"Initial Set Up Procedure",
                        {"4", "Enter/Edit Progress Comments", ScreenId::ProgressComments},
                        {"5", "Enter/Edit Text Lines", ScreenId::TextLines},
                        {"6", "Enter/Edit Telephone Number", ScreenId::Telephone},
+                       {"7", "Printer", ScreenId::Printer},
                        {"9", "Return to Main Menu", ScreenId::MainMenu}},
                       ScreenId::MainMenu};
 

@@ -45,7 +45,7 @@ TEST(SetupMenu, Layout) {
       {11, "1. Enter/Edit Teacher"},           {12, "2. Enter/Edit Schoolname"},
       {13, "3. Enter/Edit Academic Year"},     {14, "4. Enter/Edit Progress Comments"},
       {15, "5. Enter/Edit Text Lines"},        {16, "6. Enter/Edit Telephone Number"},
-      {19, "9. Return to Main Menu"}};
+      {17, "7. Printer"},                      {19, "9. Return to Main Menu"}};
   for (const auto& [row, text] : items) {
     EXPECT_EQ(rig.row(row), std::string(22, ' ') + text + std::string(58 - text.size(), ' '));
     EXPECT_EQ(rig.colourAt(row, 23), 15);

@@ -1,5 +1,6 @@
-// What every screen is given: the console, the data files, the printer, the
-// shelf of files outside the data folder and the program state. Each screen is a function that draws, reads keys and
+// What every screen is given: the console, the data files, the printer and
+// the way to choose it anew, the shelf of files outside the data folder and
+// the program state. Each screen is a function that draws, reads keys and
 // returns the screen that comes next; one loop runs them, so no chain of
 // calls grows however long the program runs.
 #pragma once
@@ -8,6 +9,7 @@
 #include <initializer_list>
 
 #include "print_destinations/printer.h"
+#include "print_destinations/printer_switch.h"
 #include "shell/console/console.h"
 #include "shell/screen_id.h"
 #include "shell/state.h"
@@ -30,6 +32,7 @@ struct Program {
   DataFiles& files;
   Printer& printer;
   FileShelf& shelf;
+  PrinterSwitch& printerSwitch;
   ProgramState state;
   WorkShelf work;
   TodayClock today;  // what the title screen offers as today's date

@@ -21,6 +21,7 @@ enum class ScreenId {
   Telephone,
   ProgressComments,
   TextLines,
+  Printer,
 
   // Classes
   ClassMenu,

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "storage/nearest_letter.h"
 #include "storage/number_text.h"
 
 namespace mrv {
@@ -152,6 +153,23 @@ void writeRow25(Console& console, const std::string& text) {
   console.setColour(colour);
 }
 
+// What a key types into a field, in code page 437; nullopt for a key that
+// types nothing. Letters beyond ASCII are typed too: the keyboard hands over
+// the code page's printable characters as one-character keys above 127, and
+// a letter that the code page lacks as its nearest letters (Ł as L, Œ
+// as OE), as a teacher would write it on a form that takes no such letter.
+std::optional<std::string> typedText(const Key& key, bool digitsOnly) {
+  if (key.size() == 1) {
+    const auto c = static_cast<unsigned char>(key[0]);
+    if (digitsOnly ? (c >= '0' && c <= '9') : c >= 32) return key;
+    return std::nullopt;
+  }
+  const std::string uncoded = uncodedCharacter(key);
+  if (digitsOnly || uncoded.empty()) return std::nullopt;
+  const NearestText nearest = withNearestLetters(uncoded);
+  return nearest.text;
+}
+
 // The field loop shared by the fields; `digitsOnly` narrows what is typed,
 // and a `decimalNotice` refuses decimal marks in words.
 FieldResult editField(Console& console, int row, int column, int maxLength, bool digitsOnly,
@@ -167,10 +185,8 @@ FieldResult editField(Console& console, int row, int column, int maxLength, bool
   FieldResult result;
   for (;;) {
     Key key = console.readKey();
-    unsigned char c = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
-    bool ordinary = key.size() == 1;
     if (!decimalNotice.empty()) {
-      if (ordinary && (c == '.' || c == ',')) {
+      if (key == "." || key == ",") {
         console.beep();
         blankField(console, row, column, &text);
         showing = false;
@@ -189,21 +205,21 @@ FieldResult editField(Console& console, int row, int column, int maxLength, bool
         continue;
       }
     }
-    if (!digitsOnly && ordinary && c == '"') {
+    const std::optional<std::string> typed = typedText(key, digitsOnly);
+    if (typed == "\"") {
       console.beep();
       continue;
     }
-    // Letters beyond ASCII are typed too: the keyboard hands over only the
-    // code page's printable characters as one-character keys above 127.
-    bool typable = ordinary && (digitsOnly ? (c >= '0' && c <= '9') : c >= 32);
-    if ((typable || key == keys::BACKSPACE) && showing) {
+    // A mark typed apart from its letter goes with it: nothing is added.
+    if (typed && typed->empty()) continue;
+    if ((typed || key == keys::BACKSPACE) && showing) {
       blankField(console, row, column, &text);
       showing = false;
-      if (!typable) continue;
+      if (!typed) continue;
     }
-    if (typable && static_cast<int>(text.size()) < maxLength) {
-      text += static_cast<char>(c);
-      console.write(std::string(1, static_cast<char>(c)));
+    if (typed && text.size() + typed->size() <= static_cast<size_t>(maxLength)) {
+      text += *typed;
+      console.write(*typed);
       continue;
     }
     if (key == keys::ESCAPE) {

@@ -77,6 +77,43 @@ TEST(TextField, ShowsALetterBeyondAsciiAsItsByte) {
   EXPECT_EQ(kit.console.screen().cursorColumn, 11);
 }
 
+// A letter that the code page lacks, typed or pasted, is written as its
+// nearest letters; a character without any beeps, as a digit field does at
+// every such letter.
+TEST(TextField, TakesALetterTheCodePageLacksAsItsNearestLetters) {
+  const Key lStroke = uncodedCharacterKey("\xC5\x81");
+  struct Case {
+    std::vector<Key> keys;
+    int maxLength;
+    std::string value;
+    const char* result;
+    int beeps;
+    const char* why;
+  } cases[] = {
+      {{lStroke, "u", "k", "a", "s", "z", "\r"}, 10, "", "Lukasz", 0, "a Polish L with stroke"},
+      {{"Z", "o", "e", uncodedCharacterKey("\xCC\x88"), "\r"}, 10, "", "Zoe", 0,
+       "a mark pasted apart from its letter adds nothing"},
+      {{uncodedCharacterKey("\xC5\x92"), "\r"}, 10, "", "OE", 0, "one letter may be two"},
+      {{"a", "b", uncodedCharacterKey("\xC5\x92"), "\r"}, 3, "", "ab", 1,
+       "two that do not fit are not cut to one"},
+      {{uncodedCharacterKey("\xE4\xB8\xAD"), "\r"}, 10, "", "<Enter>", 1,
+       "a character without a nearest letter beeps"},
+      {{uncodedCharacterKey("\xE2\x98\xBA"), "\r"}, 10, "", "<Enter>", 1,
+       "the glyph of a control byte does not type that byte"},
+      {{lStroke, "\r"}, 10, "Jan", "L", 0, "it replaces a value shown, as a typed key does"},
+  };
+  for (const Case& c : cases) {
+    Kit kit;
+    kit.terminal.press(c.keys);
+    EXPECT_EQ(outcome(editTextField(kit.console, 5, 10, c.maxLength, c.value)), c.result) << c.why;
+    EXPECT_EQ(kit.terminal.beeps(), c.beeps) << c.why;
+  }
+  Kit digits;
+  digits.terminal.press({lStroke, "1", "\r"});
+  EXPECT_EQ(outcome(editDigitField(digits.console, 5, 10, 3)), "1");
+  EXPECT_EQ(digits.terminal.beeps(), 1);
+}
+
 TEST(TextField, BackspaceErasesOnScreenAndPutsTheCursorBack) {
   Kit kit;
   kit.terminal.type("ab\b");

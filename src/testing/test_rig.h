@@ -9,6 +9,7 @@
 #include "shell/program.h"
 #include "storage/data_files.h"
 #include "testing/capture_printer.h"
+#include "testing/fake_printer_switch.h"
 #include "testing/fake_shelf.h"
 #include "testing/memory_disk.h"
 #include "testing/records_rig.h"
@@ -50,9 +51,10 @@ struct TestRig {
   CapturePrinter printerPort;
   Printer printer{printerPort, trap};
   FakeShelf shelf;
+  FakePrinterSwitch printerSwitch;
   // The title screen offers this day; tests type the date they need.
   static CalendarDay fixedToday() { return {1994, 1, 5}; }
-  Program program{console, files, printer, shelf, {}, {}, fixedToday};
+  Program program{console, files, printer, shelf, printerSwitch, {}, {}, fixedToday};
   int exitStatus = 0;
   std::string stopMessage;
 };

@@ -14,6 +14,7 @@
 #include "exchange/command_errors.h"
 #include "records/class_files.h"
 #include "storage/cp437.h"
+#include "storage/nearest_letter.h"
 #include "storage/trimmed.h"
 #include "storage/system_calls.h"
 
@@ -72,15 +73,22 @@ ClassSlot lowestFreeSlot(DataFiles& files) {
   refuse("all " + std::to_string(MAX_CLASSES) + " classes are assigned");
 }
 
-std::string classNameOf(const std::string& fileName, const ImportChoice& choice) {
+// The class name in code page 437; a change of the nearest letters is put
+// on `changes`.
+std::string classNameOf(const std::string& fileName, const ImportChoice& choice,
+                        std::vector<NearestChange>& changes) {
   const bool named = choice.className.has_value();
   const std::string name =
       trimmed(named ? *choice.className : std::filesystem::path(fileName).stem().string());
   const std::string what = named ? "the class name" : "the class name taken from the file name";
-  const std::string remedy = named ? "" : "; " + choice.nameRemedy;
-  if (name.empty()) refuse(what + " is empty" + remedy);
-  StoredText stored = storedText(name, CLASS_NAME_LENGTH, FREE_MARKER);
-  if (!stored.text) refuse(what + " \"" + printable(name) + "\" " + stored.reason + remedy);
+  const std::string remedy = named || choice.nameRemedy.empty() ? "" : "; " + choice.nameRemedy;
+  auto unfit = [](const std::string& reason) {
+    throw ImportRefused{{reason}, 0, 0, {}, true};
+  };
+  if (name.empty()) unfit(what + " is empty" + remedy);
+  StoredText stored = storedText(name, CLASS_NAME_LENGTH, FREE_MARKER, choice.nearestLetters);
+  if (!stored.text) unfit(what + " \"" + printable(name) + "\" " + stored.reason + remedy);
+  if (stored.changed) changes.push_back({"the class name", name, *stored.text});
   return *stored.text;
 }
 
@@ -133,13 +141,15 @@ ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::
   if (disk.exists(ERASING_MARKER)) refuse(ERASING_UNFINISHED);
   ParsedClassList list;
   try {
-    list = readClassList(bytes);
+    list = readClassList(bytes, {choice.encoding, choice.nearestLetters});
   } catch (const ListRefused& refusal) {
-    throw ImportRefused{refusal.reasons, 0, refusal.lines};
+    throw ImportRefused{refusal.reasons, 0, refusal.lines, refusal.nearestNames};
   }
   putInOrder(list.students, choice.order);
+  std::vector<NearestChange> changes;
   ClassRecord record;
-  record.className = classNameOf(fileName, choice);
+  record.className = classNameOf(fileName, choice, changes);
+  changes.insert(changes.end(), list.changes.begin(), list.changes.end());
   record.categoryName[1] = FIRST_CATEGORY;
   record.categoryWeight[1] = 100;
   record.studentCount = static_cast<int>(list.students.size());
@@ -156,7 +166,7 @@ ImportedClass importClassBytes(Disk& disk, const std::string& bytes, const std::
     refuse(slotName(slot.number()) + " cannot be written: " + faultText(fault));
   }
   return {slot.number(), record.className, static_cast<int>(list.students.size()),
-          list.encoding};
+          list.encoding, list.chosenEncoding, changes};
 }
 
 std::string importSummary(const ImportedClass& imported) {
@@ -165,18 +175,38 @@ std::string importSummary(const ImportedClass& imported) {
          (imported.students == 1 ? " student" : " students");
 }
 
+std::string classNameSuggested(const std::string& fileName) {
+  const std::string stem = trimmed(std::filesystem::path(fileName).stem().string());
+  std::string name;
+  for (size_t at = 0; at < stem.size();) {
+    const char32_t c = decodeUtf8(stem, at);
+    const std::optional<std::string> nearest = c == NOT_UTF8 ? std::nullopt : nearestLetters(c);
+    if (nearest && c >= 32 && c != '"') name += *nearest;
+  }
+  return trimmed(name.substr(0, std::min(name.size(), static_cast<size_t>(CLASS_NAME_LENGTH))));
+}
+
 void importClassList(Disk& disk, const std::string& path, const ImportChoice& choice,
                      std::ostream& out) {
   const std::string fileName = std::filesystem::path(path).filename().string();
   try {
     const ImportedClass imported =
         importClassBytes(disk, readClassListFile(path), fileName, choice);
-    if (imported.encoding == TextEncoding::Windows1252)
-      out << "read as Windows-1252, since " << fileName << " is not UTF-8\n";
+    if (!imported.chosenEncoding && imported.encoding == TextEncoding::Windows1252)
+      out << "read as Windows-1252, since " << fileName
+          << " is not UTF-8; a list written in another encoding is read with --encoding NAME"
+             " (windows-1250 for Central Europe)\n";
+    for (const NearestChange& change : imported.changes)
+      out << change.where << ": \"" << change.listed << "\" written as \""
+          << cp437ToUtf8(change.written) << "\"\n";
     out << importSummary(imported) << "\n";
   } catch (const ImportRefused& refusal) {
     const std::vector<std::string>& reasons = refusal.reasons;
-    if (reasons.size() == 1) throw CommandFailed("cannot import " + fileName + ": " + reasons[0]);
+    const std::string nearest = refusal.nearestNames.empty()
+                                    ? ""
+                                    : "; --nearest-letters writes the nearest letters instead";
+    if (reasons.size() == 1)
+      throw CommandFailed("cannot import " + fileName + ": " + reasons[0] + nearest);
     std::string text = "cannot import " + fileName + ":";
     const size_t named = std::min(reasons.size(), static_cast<size_t>(MOST_FAULTS_NAMED));
     for (size_t i = 0; i < named; ++i) text += "\n  " + reasons[i];
@@ -186,7 +216,7 @@ void importClassList(Disk& disk, const std::string& path, const ImportChoice& ch
     if (refusal.lines > 0)
       text += std::to_string(refusal.lines) + (refusal.lines == 1 ? " line" : " lines") +
               " cannot be taken; ";
-    text += "nothing was imported";
+    text += "nothing was imported" + nearest;
     throw CommandFailed(text);
   }
 }

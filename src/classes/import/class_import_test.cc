@@ -176,10 +176,66 @@ TEST(Import, SaysWhenTheFileWasReadAsWindows1252) {
   ProgramRun run = data.run({"import", "Klasse 7b.csv"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "read as Windows-1252, since Klasse 7b.csv is not UTF-8\n"
+            "read as Windows-1252, since Klasse 7b.csv is not UTF-8; a list written in another "
+            "encoding is read with --encoding NAME (windows-1250 for Central Europe)\n"
             "class 1: Klasse 7b, 1 student\n");
   EXPECT_EQ(data.contents("class1"),
             fileOf({"\"Klasse 7b\",\"GRADES\",\"\",\"\",100,0,0", "1", "\"J\x81rgen M\x81ller\""}));
+}
+
+// A Central European list read as Windows-1252 would store the pound sign
+// for the Polish L with stroke; named, its encoding gives the letter, which
+// is refused by name until the nearest letters are asked for.
+TEST(Import, ReadsTheEncodingNamedAndWritesTheNearestLettersOnlyWhenAsked) {
+  DataDirectory data(MERIVANE_BINARY);
+  data.put("pl1250.csv", "Imi\xEA i nazwisko;Name\r\n1;\xA3ukasz Nowak\r\n2;Zofia \x8C" "liwa\r\n"
+                         "3;Anna W\xF3jcik\r\n");
+  const auto before = data.snapshot();
+  ProgramRun run = data.run({"import", "pl1250.csv", "--encoding", "windows-1250"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "merivane: cannot import pl1250.csv:\n"
+            "  line 2, \"\xC5\x81ukasz Nowak\": the name holds \"\xC5\x81\" (U+0141), which a class "
+            "file cannot hold\n"
+            "  line 3, \"Zofia \xC5\x9Aliwa\": the name holds \"\xC5\x9A\" (U+015A), which a class "
+            "file cannot hold\n"
+            "2 lines cannot be taken; nothing was imported; --nearest-letters writes the nearest "
+            "letters instead\n");
+  EXPECT_EQ(data.snapshot(), before);
+
+  run = data.run({"import", "pl1250.csv", "--encoding=windows-1250", "--nearest-letters"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "line 2: \"\xC5\x81ukasz Nowak\" written as \"Lukasz Nowak\"\n"
+            "line 3: \"Zofia \xC5\x9Aliwa\" written as \"Zofia Sliwa\"\n"
+            "class 1: pl1250, 3 students\n");
+  const std::string stored = data.contents("class1");
+  EXPECT_EQ(stored, fileOf({"\"pl1250\",\"GRADES\",\"\",\"\",100,0,0", "3", "\"Lukasz Nowak\"",
+                            "\"Zofia Sliwa\"", "\"Anna W\xA2jcik\""}));
+  EXPECT_EQ(stored.find("\x9Cukasz"), std::string::npos);  // the pound sign
+
+  // The class name too; a letter without a nearest one is still refused.
+  data.put("\xC5\x81\xC3\xB3" "d\xC5\xBA 4.csv", "name\nAl\n");
+  run = data.run({"import", "\xC5\x81\xC3\xB3" "d\xC5\xBA 4.csv", "--nearest-letters"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "the class name: \"\xC5\x81\xC3\xB3" "d\xC5\xBA 4\" written as \"L\xC3\xB3" "dz 4\"\n"
+            "class 2: L\xC3\xB3" "dz 4, 1 student\n");
+  data.put("cjk.csv", "name\n\xE6\x9D\x8E \xC5\x81\n");
+  run = data.run({"import", "cjk.csv", "--nearest-letters"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "merivane: cannot import cjk.csv: line 2, \"\xE6\x9D\x8E \xC5\x81\": the name holds "
+            "\"\xE6\x9D\x8E\" (U+674E), which a class file cannot hold\n");
+  for (const auto& [arguments, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"import", "cjk.csv", "--encoding", "klingon"},
+            "merivane: cannot import cjk.csv: the encoding \"klingon\" is not known here\n"},
+           {{"import", "cjk.csv", "--encoding="}, "merivane: --encoding needs a value\n"}}) {
+    run = data.run(arguments);
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), message);
+  }
 }
 
 // A list imported again would make a second class of the same students.

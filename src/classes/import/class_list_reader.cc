@@ -1,10 +1,12 @@
 #include "classes/import/class_list_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "records/class_files.h"
 #include "storage/cp437.h"
 #include "storage/csv.h"
+#include "storage/nearest_letter.h"
 #include "storage/shown_text.h"
 
 namespace mrv {
@@ -53,6 +55,28 @@ std::string codePoint(char32_t c) {
 }
 
 bool isControl(char32_t c) { return c < 32 || (c >= 0x7F && c < 0xA0); }
+
+// The characters of the text that cannot be written (with `nearest`, those
+// without a nearest letter), each once, in the text's order.
+std::vector<char32_t> unwritable(const std::string& utf8, bool nearest) {
+  std::vector<char32_t> found;
+  for (size_t at = 0; at < utf8.size();) {
+    const char32_t c = decodeUtf8(utf8, at);
+    const bool written = nearest ? nearestLetters(c).has_value() : unicodeToCp437(c).has_value();
+    if (!written && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+  }
+  return found;
+}
+
+// "\"Ł\" (U+0141) and \"Ś\" (U+015A)"
+std::string letterList(const std::vector<char32_t>& letters) {
+  std::string text;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    if (i > 0) text += i + 1 == letters.size() ? " and " : ", ";
+    text += "\"" + utf8Of(letters[i]) + "\" (" + codePoint(letters[i]) + ")";
+  }
+  return text;
+}
 
 struct NameColumns {
   int name = -1, first = -1, last = -1, lastFirst = -1;
@@ -127,20 +151,27 @@ RowName nameOf(const CsvRow& row, const NameColumns& columns) {
   return name;
 }
 
+// The text in code page 437, with the nearest letters when asked; nullopt
+// when it cannot be written so.
+std::optional<std::string> cp437Of(const std::string& utf8, bool nearest) {
+  return nearest ? withNearestLetters(utf8).text : utf8ToCp437(utf8);
+}
+
 // The student in code page 437, or the reason on *fault.
 std::optional<ListedStudent> studentOf(const RowName& name, const NameColumns& columns,
-                                       std::string* fault) {
-  StoredText stored = storedText(name.whole, STUDENT_NAME_LENGTH, DELETED_STUDENT);
+                                       bool nearest, std::string* fault, bool* changed) {
+  StoredText stored = storedText(name.whole, STUDENT_NAME_LENGTH, DELETED_STUDENT, nearest);
   if (!stored.text) {
     *fault = "\"" + printable(name.whole) + "\": the name " + stored.reason;
     return std::nullopt;
   }
+  *changed = stored.changed;
   ListedStudent student = studentFromName(*stored.text);
   // A list's own last-name column says what the last name is.
   if (columns.namesLast()) {
-    student.last = utf8ToCp437(name.last).value_or(student.last);
+    student.last = cp437Of(name.last, nearest).value_or(student.last);
     if (columns.first >= 0 || columns.lastFirst >= 0)
-      student.first = utf8ToCp437(name.first).value_or(student.first);
+      student.first = cp437Of(name.first, nearest).value_or(student.first);
   }
   return student;
 }
@@ -161,42 +192,83 @@ CsvTable tableOf(const std::string& utf8) {
 
 std::string printable(const std::string& utf8) { return shownText(utf8); }
 
-StoredText storedText(const std::string& utf8, int longest, const std::string& marker) {
-  char32_t refused = 0;
-  std::optional<std::string> text = utf8ToCp437(utf8, &refused);
-  if (!text) {
-    if (refused == NOT_UTF8) return {std::nullopt, "is not UTF-8 text"};
-    if (isControl(refused))
-      return {std::nullopt, "holds a control character (" + codePoint(refused) + ")"};
-    return {std::nullopt, "holds \"" + utf8Of(refused) + "\" (" + codePoint(refused) +
-                              "), which a class file cannot hold"};
+StoredText storedText(const std::string& utf8, int longest, const std::string& marker,
+                      bool nearest) {
+  for (size_t at = 0; at < utf8.size();) {
+    const char32_t c = decodeUtf8(utf8, at);
+    if (c == NOT_UTF8) return {std::nullopt, "is not UTF-8 text"};
+    if (isControl(c)) return {std::nullopt, "holds a control character (" + codePoint(c) + ")"};
   }
-  if (text->find('"') != std::string::npos)
+  const NearestText written =
+      nearest ? withNearestLetters(utf8) : NearestText{utf8ToCp437(utf8), false, 0};
+  if (!written.text) {
+    const std::vector<char32_t> letters = unwritable(utf8, nearest);
+    return {std::nullopt, "holds " + letterList(letters) + ", which a class file cannot hold"};
+  }
+  const std::string& text = *written.text;
+  if (text.find('"') != std::string::npos)
     return {std::nullopt, "holds a double quote, which a class file cannot hold"};
-  if (static_cast<int>(text->size()) > longest)
-    return {std::nullopt, "has " + std::to_string(text->size()) + " characters, more than " +
+  if (static_cast<int>(text.size()) > longest)
+    return {std::nullopt, "has " + std::to_string(text.size()) + " characters, more than " +
                               std::to_string(longest)};
-  if (*text == marker)
+  if (text == marker)
     return {std::nullopt, "is the program's marker of " +
                               std::string(marker == FREE_MARKER ? "a free class slot"
                                                                 : "a deleted student")};
-  return {text, ""};
+  return {text, "", written.changed};
 }
 
-ParsedClassList readClassList(const std::string& bytes) {
+namespace {
+
+// The list's text in UTF-8, read as the reading says. Throws ListRefused.
+DecodedText decodedList(const std::string& bytes, const ListReading& reading) {
+  if (reading.encoding) {
+    NamedDecoding named = decodeAs(bytes, *reading.encoding);
+    if (!named.utf8) throw ListRefused{{named.problem}};
+    return {*named.utf8, TextEncoding::Utf8};
+  }
   std::optional<DecodedText> decoded = decodeText(bytes);
   if (!decoded)
     throw ListRefused{{"the file is not text in UTF-8, UTF-16 or Windows-1252; save it from the "
                        "spreadsheet as CSV with the character set UTF-8 (\"CSV UTF-8\")"}};
-  const CsvTable table = tableOf(decoded->utf8);
-  if (table.rows.empty()) throw ListRefused{{"the file is empty"}};
-  const NameColumns columns = findNameColumns(table.rows[0]);
-  if (!columns.found()) throw ListRefused{{noNameColumn(table.rows[0].line)}};
+  return *decoded;
+}
+
+struct NamedTable {
+  CsvTable table;
+  NameColumns columns;
+};
+
+// The table and its name columns. Throws ListRefused.
+NamedTable namedTableOf(const std::string& utf8) {
+  NamedTable named{tableOf(utf8), {}};
+  if (named.table.rows.empty()) throw ListRefused{{"the file is empty"}};
+  named.columns = findNameColumns(named.table.rows[0]);
+  if (!named.columns.found()) throw ListRefused{{noNameColumn(named.table.rows[0].line)}};
+  return named;
+}
+
+bool isAscii(const std::string& text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 128) return false;
+  return true;
+}
+
+}  // namespace
+
+ParsedClassList readClassList(const std::string& bytes, const ListReading& reading) {
+  const DecodedText decoded = decodedList(bytes, reading);
+  const auto [table, columns] = namedTableOf(decoded.utf8);
 
   ParsedClassList list;
-  list.encoding = decoded->encoding;
+  list.encoding = decoded.encoding;
+  list.chosenEncoding = reading.encoding;
   std::vector<std::string> faults;
   std::optional<std::string> tooMany;
+  // The names as the nearest letters would write them, while they would
+  // mend every fault.
+  std::vector<std::string> nearestNames;
+  bool nearestMends = true;
   int listed = 0;
   for (size_t r = 1; r < table.rows.size(); ++r) {
     const CsvRow& row = table.rows[r];
@@ -206,22 +278,52 @@ ParsedClassList readClassList(const std::string& bytes) {
       tooMany = line + ": more than " + std::to_string(MAX_STUDENTS) + " students";
     const RowName name = nameOf(row, columns);
     std::string fault;
+    bool changed = false;
     if (name.whole.empty()) {
       faults.push_back(line + ": the name is empty");
-    } else if (std::optional<ListedStudent> student = studentOf(name, columns, &fault)) {
+      nearestMends = false;
+    } else if (std::optional<ListedStudent> student =
+                   studentOf(name, columns, reading.nearestLetters, &fault, &changed)) {
       list.students.push_back(*student);
+      if (changed) list.changes.push_back({line, name.whole, student->name});
     } else {
       faults.push_back(line + ", " + fault);
+      const StoredText mended = storedText(name.whole, STUDENT_NAME_LENGTH, DELETED_STUDENT, true);
+      if (mended.text && !reading.nearestLetters)
+        nearestNames.push_back(*mended.text);
+      else
+        nearestMends = false;
     }
   }
   if (tooMany || !faults.empty()) {
     ListRefused refusal{faults, static_cast<int>(faults.size())};
     // The whole list's fault comes before those of its lines.
     if (tooMany) refusal.reasons.insert(refusal.reasons.begin(), *tooMany);
+    if (nearestMends && !tooMany) refusal.nearestNames = nearestNames;
     throw refusal;
   }
   if (list.students.empty()) throw ListRefused{{"there are no students in the file"}};
   return list;
+}
+
+std::vector<std::string> namesToCompare(const std::string& bytes, const std::string& encoding,
+                                        std::size_t most) {
+  ListReading reading;
+  reading.encoding = encoding;
+  const auto [table, columns] = namedTableOf(decodedList(bytes, reading).utf8);
+  std::vector<std::string> first, beyondAscii;
+  for (size_t r = 1; r < table.rows.size() && beyondAscii.size() < most; ++r) {
+    const std::string name = nameOf(table.rows[r], columns).whole;
+    if (name.empty()) continue;
+    if (first.size() < most) first.push_back(name);
+    if (!isAscii(name)) beyondAscii.push_back(name);
+  }
+  return beyondAscii.empty() ? first : beyondAscii;
+}
+
+bool isUnicodeText(const std::string& bytes) {
+  const std::optional<DecodedText> decoded = decodeText(bytes);
+  return decoded && decoded->encoding != TextEncoding::Windows1252;
 }
 
 bool hasNameHeader(const std::string& firstBytes) {
@@ -229,6 +331,9 @@ bool hasNameHeader(const std::string& firstBytes) {
   std::optional<DecodedText> decoded;
   for (size_t cut = 0; cut < 4 && cut < firstBytes.size() && !decoded; ++cut)
     decoded = decodeText(firstBytes.substr(0, firstBytes.size() - cut));
+  // Central European text may hold bytes that Windows-1252 leaves undefined.
+  if (NamedDecoding central = decodeAs(firstBytes, "WINDOWS-1250"); !decoded && central.utf8)
+    decoded = DecodedText{*central.utf8, TextEncoding::Utf8};
   if (!decoded) return false;
   const std::string& text = decoded->utf8;
   const size_t end = text.find_first_of("\r\n", text.find_first_not_of("\r\n"));

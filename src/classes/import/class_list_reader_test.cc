@@ -145,6 +145,135 @@ TEST(ClassListReading, KnowsANameHeaderFromTheFirstBytes) {
   EXPECT_TRUE(hasNameHeader("\xEF\xBB\xBFname\nJos\xC3"));
   EXPECT_FALSE(hasNameHeader("Page 1 of the printout\n"));
   EXPECT_FALSE(hasNameHeader(std::string("\0\1\2", 3)));
+  // A Central European list may hold bytes that Windows-1252 leaves undefined.
+  EXPECT_TRUE(hasNameHeader("Name\r\n\x8D" "ap\xE1k\r\n"));
+}
+
+std::vector<std::string> whereChanged(const ParsedClassList& list) {
+  std::vector<std::string> where;
+  for (const NearestChange& change : list.changes)
+    where.push_back(change.where + ": " + change.listed + " > " + change.written);
+  return where;
+}
+
+ListReading readingOf(const std::string& encoding, bool nearest) {
+  ListReading reading;
+  if (!encoding.empty()) reading.encoding = encoding;
+  reading.nearestLetters = nearest;
+  return reading;
+}
+
+// The encoding named, in iconv's names, and the nearest letters for those
+// that code page 437 lacks; the names keep their columns' last names.
+TEST(ClassListReading, ReadsInTheEncodingNamedAndWithTheNearestLetters) {
+  struct Case {
+    std::string why;
+    std::string bytes;
+    std::string encoding;  // empty: found from the bytes
+    bool nearest;
+    std::vector<std::string> names;    // code page 437
+    std::vector<std::string> changes;  // where: listed > written
+  } cases[] = {
+      {"Windows-1250: a Polish L with stroke", "Name\r\n\xA3ukasz Nowak\r\nAnna\r\n",
+       "windows-1250", true, {"Lukasz Nowak", "Anna"},
+       {"line 2: \xC5\x81ukasz Nowak > Lukasz Nowak"}},
+      {"ISO-8859-2, its name in capitals", "name\n\xA3" "ada \xA6liwa\n", "ISO-8859-2", true,
+       {"Lada Sliwa"}, {"line 2: \xC5\x81" "ada \xC5\x9Aliwa > Lada Sliwa"}},
+      {"a letter the code page has is kept, and is no change", "Name\nJ\xF3zef\n",
+       "windows-1250", true, {"J\xA2zef"}, {}},
+      {"the last-name column written so too", "last name;first name\n\xA3" "ada;Pawe\xB3\n",
+       "windows-1250", true, {"Pawel Lada"}, {"line 2: Pawe\xC5\x82 \xC5\x81" "ada > Pawel Lada"}},
+      {"one letter may be two", "name\n\xC5\x92" "dipe\n", "", true, {"OEdipe"},
+       {"line 2: \xC5\x92" "dipe > OEdipe"}},
+      {"a mark apart from its letter goes with it", "name\nZo\x65\xCC\x88\n", "", true,
+       {"Zoe"}, {"line 2: Zoe\xCC\x88 > Zoe"}},
+  };
+  for (const Case& c : cases) {
+    try {
+      const ParsedClassList list = readClassList(c.bytes, readingOf(c.encoding, c.nearest));
+      EXPECT_EQ(namesOf(list), c.names) << c.why;
+      EXPECT_EQ(whereChanged(list), c.changes) << c.why;
+      EXPECT_EQ(list.chosenEncoding.value_or(""), c.encoding) << c.why;
+    } catch (const ListRefused& refusal) {
+      ADD_FAILURE() << c.why << ": " << refusal.reasons.at(0);
+    }
+  }
+  const ParsedClassList lastFirst =
+      readClassList("last name;first name\n\xA3" "ada;Pawe\xB3\n", readingOf("windows-1250", true));
+  EXPECT_EQ(lastFirst.students.at(0).last, "Lada");
+  EXPECT_EQ(lastFirst.students.at(0).first, "Pawel");
+}
+
+ListRefused refusalOf(const std::string& bytes, const ListReading& reading) {
+  try {
+    readClassList(bytes, reading);
+  } catch (const ListRefused& refusal) {
+    return refusal;
+  }
+  ADD_FAILURE() << "taken: " << bytes;
+  return {};
+}
+
+TEST(ClassListReading, RefusesWhatTheEncodingOrTheNearestLettersCannotWrite) {
+  const std::string polish = "Name\n\xA3ukasz Nowak\n\x8Cwi\xEA" "tek \xA3\xB9ka\nAnna\n";
+  struct Case {
+    std::string why;
+    std::string bytes;
+    std::string encoding;  // empty: found from the bytes
+    bool nearest;
+    std::vector<std::string> reasons;
+    std::vector<std::string> nearestNames;  // what the nearest letters would write
+  } cases[] = {
+      {"an encoding iconv does not know", "name\nAl\n", "no-such-set", false,
+       {"the encoding \"no-such-set\" is not known here"}, {}},
+      {"a byte the encoding leaves undefined", "name\nA\x98z\n", "windows-1250", false,
+       {"byte 7 is not text in windows-1250"}, {}},
+      {"without the nearest letters each letter is named", polish, "windows-1250", false,
+       {"line 2, \"\xC5\x81ukasz Nowak\": the name holds \"\xC5\x81\" (U+0141), which a class "
+        "file cannot hold",
+        "line 3, \"\xC5\x9Awi\xC4\x99tek \xC5\x81\xC4\x85ka\": the name holds \"\xC5\x9A\" "
+        "(U+015A), \"\xC4\x99\" (U+0119), \"\xC5\x81\" (U+0141) and \"\xC4\x85\" (U+0105), which "
+        "a class file cannot hold"},
+       {"Lukasz Nowak", "Swietek Laka"}},
+      {"a fault the nearest letters do not mend: no offer", "name\n\xC5\x81ukasz\n\"A\"\"\"\n",
+       "", false,
+       {"line 2, \"\xC5\x81ukasz\": the name holds \"\xC5\x81\" (U+0141), which a class file "
+        "cannot hold",
+        "line 3, \"A\"\": the name holds a double quote, which a class file cannot hold"},
+       {}},
+      {"a character without a nearest letter stays refused, named alone",
+       "name\n\xC5\x81i \xE6\x9D\x8E\n", "", true,
+       {"line 2, \"\xC5\x81i \xE6\x9D\x8E\": the name holds \"\xE6\x9D\x8E\" (U+674E), which a "
+        "class file cannot hold"},
+       {}},
+      {"a name made too long by its nearest letters",
+       "name\n\xC5\x92" "abcdefghijklmnopqrstuvwx\n", "", true,
+       {"line 2, \"\xC5\x92" "abcdefghijklmnopqrstuvwx\": the name has 26 characters, more "
+        "than 25"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    const ListRefused refusal = refusalOf(c.bytes, readingOf(c.encoding, c.nearest));
+    EXPECT_EQ(refusal.reasons, c.reasons) << c.why;
+    EXPECT_EQ(refusal.nearestNames, c.nearestNames) << c.why;
+  }
+}
+
+// Which encoding a list is in shows in its names beyond ASCII.
+TEST(ClassListReading, ComparesTheNamesThatAnEncodingChanges) {
+  const std::string list = "Name\nAnna\n\xA3ukasz\nBo\n\x8Cliwa\n";
+  EXPECT_EQ(namesToCompare(list, "windows-1252", 4),
+            (std::vector<std::string>{"\xC2\xA3ukasz", "\xC5\x92liwa"}));
+  EXPECT_EQ(namesToCompare(list, "windows-1250", 1),
+            (std::vector<std::string>{"\xC5\x81ukasz"}));
+  EXPECT_EQ(namesToCompare("name\nAl\nBo\nCy\n", "windows-1250", 2),
+            (std::vector<std::string>{"Al", "Bo"}));
+  EXPECT_THROW(namesToCompare("id\n1\n", "windows-1250", 2), ListRefused);
+
+  EXPECT_TRUE(isUnicodeText("name\nJos\xC3\xA9\n"));
+  EXPECT_TRUE(isUnicodeText(utf16("name\nJos\xE9\n", false)));
+  EXPECT_FALSE(isUnicodeText("name\nJos\xE9\n"));
+  EXPECT_FALSE(isUnicodeText("name\n\x8D\n"));  // not even Windows-1252
 }
 
 // The column written last name first says which is the last name, for

@@ -1,7 +1,11 @@
 #include "classes/import/import_screen.h"
 
+#include <functional>
+
 #include "classes/import/class_import.h"
+#include "classes/import/class_list_reader.h"
 #include "classes/import/class_list_shelf.h"
+#include "classes/import/import_questions.h"
 #include "shell/screen_kit.h"
 #include "storage/cp437.h"
 
@@ -10,12 +14,6 @@ namespace mrv {
 namespace {
 
 constexpr std::size_t MOST_OFFERED = 8;
-constexpr int FIRST_RESULT_ROW = 23;
-constexpr int RESULT_ROWS = 3;
-// One short of the screen's width: a character in the last cell of row 25
-// would scroll the screen on some terminals.
-constexpr size_t ROW_WIDTH = 79;
-
 
 Menu listMenu(const std::vector<ShelfFile>& offered) {
   Menu menu{"Import a Class List", "Which class list would you like to import?", {}, std::nullopt};
@@ -26,33 +24,6 @@ Menu listMenu(const std::vector<ShelfFile>& offered) {
   }
   menu.items.push_back({"9", "Return to Class menu", ScreenId::ClassMenu});
   return menu;
-}
-
-// The lines in screen text, a long one broken at blanks onto the next rows.
-std::vector<std::string> screenRows(const std::vector<std::string>& lines) {
-  std::vector<std::string> rows;
-  for (const std::string& line : lines) {
-    std::string rest = shownInCp437(line);
-    while (rest.size() > ROW_WIDTH) {
-      size_t cut = rest.rfind(' ', ROW_WIDTH);
-      if (cut == std::string::npos || cut == 0) cut = ROW_WIDTH;
-      rows.push_back(rest.substr(0, cut));
-      rest = rest.substr(rest[cut] == ' ' ? cut + 1 : cut);
-    }
-    rows.push_back(rest);
-  }
-  return rows;
-}
-
-void showResult(Console& console, const std::vector<std::string>& lines) {
-  const std::vector<std::string> rows = screenRows(lines);
-  console.setColour(colours::NORMAL);
-  for (int r = 0; r < RESULT_ROWS; ++r) {
-    console.moveCursor(FIRST_RESULT_ROW + r, 1);
-    console.write(std::string(ROW_WIDTH, ' '));
-    if (r < static_cast<int>(rows.size()))
-      writeAt(console, FIRST_RESULT_ROW + r, 1, rows[static_cast<size_t>(r)]);
-  }
 }
 
 bool askAgain(Console& console, int heldBy) {
@@ -66,29 +37,67 @@ bool askAgain(Console& console, int heldBy) {
   return askYesNo(console, asked) == YesNoAnswer::Yes;
 }
 
+// The class list's bytes, read as the teacher says when they are not
+// Unicode: the encoding chosen on `readAs`. Nullopt when the teacher went
+// back. Throws ImportRefused.
+std::optional<std::string> listBytes(Program& program, const ShelfFile& file,
+                                     const std::function<void()>& drawList,
+                                     ImportChoice& choice, std::string& readAs) {
+  std::string bytes = program.shelf.read(file.path);
+  if (isUnicodeText(bytes)) return bytes;
+  const EncodingAnswer answer = askEncoding(program.console, program.state, bytes);
+  if (!answer.asked) return bytes;
+  drawList();
+  if (!answer.chosen) return std::nullopt;
+  choice.encoding = answer.chosen->iconvName;
+  readAs = answer.chosen->name;
+  return bytes;
+}
+
 // As the command imports: a disk fault is one more reason on rows 23 to 25,
-// not the error trap's retry, since nothing has been written.
-void importFile(Program& program, const ShelfFile& file) {
+// not the error trap's retry, since nothing has been written. Each question
+// that a refusal leaves open is asked, and the import tried again.
+void importFile(Program& program, const ShelfFile& file, const std::function<void()>& drawList) {
+  Console& console = program.console;
   ImportChoice choice;
-  choice.nameRemedy = "rename the file to the class name";
+  choice.nameRemedy.clear();  // the screen asks for the name instead
+  std::optional<std::string> bytes;
+  std::string readAs;
+  std::string nameShown = classNameSuggested(file.name);
   for (;;) {
     try {
+      if (!bytes) bytes = listBytes(program, file, drawList, choice, readAs);
+      if (!bytes) return;
       const ImportedClass imported =
-          importClassBytes(program.files.disk(), program.shelf.read(file.path), file.name, choice);
+          importClassBytes(program.files.disk(), *bytes, file.name, choice);
       std::vector<std::string> lines = {importSummary(imported)};
-      if (imported.encoding == TextEncoding::Windows1252)
-        lines.push_back("read as Windows-1252, since " + file.name + " is not UTF-8");
-      showResult(program.console, lines);
+      if (!readAs.empty() || imported.encoding == TextEncoding::Windows1252)
+        lines.push_back("read as " + (readAs.empty() ? "Windows-1252" : readAs) + ", since " +
+                        file.name + " is not UTF-8");
+      showResult(console, lines);
       return;
     } catch (const ImportRefused& refusal) {
       if (refusal.heldBy > 0 && !choice.again) {
-        choice.again = askAgain(program.console, refusal.heldBy);
+        choice.again = askAgain(console, refusal.heldBy);
         if (choice.again) continue;
-        showResult(program.console, {});
+        showResult(console, {});
         return;
       }
-      program.console.beep();
-      showResult(program.console, refusal.reasons);
+      if (!refusal.nearestNames.empty() && !choice.nearestLetters &&
+          askNearestLetters(console, refusal.nearestNames)) {
+        choice.nearestLetters = true;
+        continue;
+      }
+      if (refusal.classNameUnfit) {
+        std::optional<std::string> name = askClassName(console, refusal.reasons.at(0), nameShown);
+        showResult(console, {});
+        if (!name) return;
+        choice.className = *name;
+        nameShown = utf8ToCp437(*name).value_or("");
+        continue;
+      }
+      console.beep();
+      if (showRefusal(console, program.state, file.name, refusal)) drawList();
       return;
     }
   }
@@ -99,12 +108,15 @@ void importFile(Program& program, const ShelfFile& file) {
 ScreenId ClassImportScreen(Program& program) {
   const std::vector<ShelfFile> offered = offeredClassLists(program.shelf, MOST_OFFERED);
   const Menu menu = listMenu(offered);
-  drawMenu(program.console, program.state, menu);
-  if (offered.empty()) {
-    writeAt(program.console, 11, 23, colours::NORMAL,
-            "No class list was found in the data folder,");
-    writeAt(program.console, 12, 23, "the home folder, Downloads or Documents.");
-  }
+  const auto drawList = [&] {
+    drawMenu(program.console, program.state, menu);
+    if (offered.empty()) {
+      writeAt(program.console, 11, 23, colours::NORMAL,
+              "No class list was found in the data folder,");
+      writeAt(program.console, 12, 23, "the home folder, Downloads or Documents.");
+    }
+  };
+  drawList();
   for (;;) {
     const Key key = waitForChoice(program.console, [&](const Key& k) {
       const int n = keyValue(k);
@@ -113,7 +125,7 @@ ScreenId ClassImportScreen(Program& program) {
     });
     const int n = keyValue(key);
     if (n < 1 || n > static_cast<int>(offered.size())) return ScreenId::ClassMenu;
-    importFile(program, offered[static_cast<size_t>(n - 1)]);
+    importFile(program, offered[static_cast<size_t>(n - 1)], drawList);
   }
 }
 

@@ -153,4 +153,26 @@ std::string printQueueProblem(const std::string& queue) {
                      : "Print queues here: " + list + " (choose one with --printer lp:QUEUE)");
 }
 
+PrintQueues listPrintQueues() {
+  cupsSetPasswordCB2(noPassword, nullptr);
+  PrintQueues queues;
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  for (int i = 0; i < count; ++i) {
+    std::string name = dests[i].name;
+    if (dests[i].instance != nullptr) name += std::string("/") + dests[i].instance;
+    if (dests[i].is_default) queues.defaultName = name;
+    queues.names.push_back(name);
+  }
+  cupsFreeDests(count, dests);
+  if (count > 0) return queues;
+  if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+    queues.problem = "the print system is not running or cannot be reached";
+  else if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    queues.problem = lastCupsError();
+  else
+    queues.problem = "none is set up here";
+  return queues;
+}
+
 }  // namespace mrv

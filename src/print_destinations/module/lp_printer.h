@@ -7,6 +7,7 @@
 #include <string>
 
 #include "print_destinations/paper.h"
+#include "print_destinations/print_module.h"
 #include "print_destinations/module/spooling_port.h"
 
 namespace mrv {
@@ -38,5 +39,9 @@ class LpPrinter : public SpoolingPort {
 // otherwise the problem in words and, on a second line, the queues there
 // are.
 std::string printQueueProblem(const std::string& queue);
+
+// The queues, the default one named; a scheduler that does not answer is
+// the problem, in words.
+PrintQueues listPrintQueues();
 
 }  // namespace mrv

@@ -44,11 +44,20 @@ std::string queueProblem(const std::string& queue) noexcept {
   }
 }
 
+PrintQueues listQueues() noexcept {
+  try {
+    return listPrintQueues();
+  } catch (...) {
+    return {.names = {}, .defaultName = {}, .problem = OUT_OF_MEMORY};
+  }
+}
+
 const PrintModule MODULE = {
     .makePdfPort = makePdfPort,
     .makeQueuePort = makeQueuePort,
     .fontProblem = fontProblem,
     .queueProblem = queueProblem,
+    .listQueues = listQueues,
 };
 
 }  // namespace

@@ -102,6 +102,9 @@ Key decodeCharacter(char32_t c) {
   // The code page's glyphs for its control bytes must not type those bytes.
   std::optional<unsigned char> code = unicodeToCp437(c);
   if (code && *code >= 128) return Key(1, static_cast<char>(*code));
+  // Beyond the C1 controls, a character the code page lacks is handed on.
+  if (!code && c >= 0xA0 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF))
+    return uncodedCharacterKey(utf8Of(c));
   return keys::UNKNOWN;
 }
 

@@ -50,7 +50,8 @@ class KeyDecoder {
 // Decodes one character that is not part of an escape sequence: Backspace
 // and Enter in the forms terminals send them, ASCII as it is, and a
 // character beyond ASCII as its code page 437 byte when the code page holds
-// it as a printable character (UNKNOWN otherwise).
+// it as a printable character, one that the code page lacks as an
+// uncodedCharacterKey, and UNKNOWN for the rest.
 Key decodeCharacter(char32_t character);
 
 // The application-mode keypad sequences the decoder takes, so that the

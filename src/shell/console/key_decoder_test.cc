@@ -102,11 +102,13 @@ TEST(KeyDecoder, CharactersBecomeCodePage437Keys) {
       {U'\u00df', "\xE1", "sharp s"},
       {U'\u00a3', "\x9C", "pound sign"},
       {U'\u2500', "\xC4", "a frame piece is a printable character too"},
-      {U'\u0141', keys::UNKNOWN, "L with stroke: not in the code page"},
-      {U'\u0151', keys::UNKNOWN, "o with double acute: not in the code page"},
-      {U'\u4e2d', keys::UNKNOWN, "Chinese"},
-      {U'\u263a', keys::UNKNOWN, "the glyph of byte 1 must not type a control byte"},
-      {U'\u2302', keys::UNKNOWN, "the glyph of byte 127 must not type Backspace"},
+      {U'\u0141', uncodedCharacterKey("\xC5\x81"), "L with stroke: handed on to a text field"},
+      {U'\u0151', uncodedCharacterKey("\xC5\x91"), "o with double acute too"},
+      {U'\u4e2d', uncodedCharacterKey("\xE4\xB8\xAD"), "Chinese too, for the field to refuse"},
+      {U'\u0085', keys::UNKNOWN, "a C1 control is no character to hand on"},
+      {U'\u263a', uncodedCharacterKey("\xE2\x98\xBA"),
+       "the glyph of byte 1 must not type a control byte: a field refuses it"},
+      {U'\u2302', uncodedCharacterKey("\xE2\x8C\x82"), "nor that of byte 127 Backspace"},
   };
   for (const Case& c : cases) EXPECT_EQ(decodeCharacter(c.character), c.key) << c.why;
 }

@@ -39,4 +39,16 @@ inline const Key UNKNOWN = extendedKey(0);
 
 inline Key functionKey(int n) { return extendedKey(static_cast<unsigned char>(58 + n)); }
 
+// A printable character that code page 437 lacks (Ł, Ś), as typed or
+// pasted: UNKNOWN followed by the character in UTF-8. Every screen refuses
+// it as it refuses UNKNOWN; a text field takes its nearest letters.
+inline Key uncodedCharacterKey(const std::string& utf8) { return keys::UNKNOWN + utf8; }
+
+// The character in UTF-8 when the key is one of those; empty otherwise.
+inline std::string uncodedCharacter(const Key& key) {
+  return key.size() > keys::UNKNOWN.size() && key.starts_with(keys::UNKNOWN)
+             ? key.substr(keys::UNKNOWN.size())
+             : std::string();
+}
+
 }  // namespace mrv
