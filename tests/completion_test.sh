@@ -55,7 +55,9 @@ replies() {
 # LINE, the replies expected (sorted, blank-separated), and why.
 cases=(
   "merivane im|import|a command from its first letters"
-  "merivane |archives check export help import init restore sort|every command, from --help"
+  "merivane |archives check delete export help import init restore sort|every command, from --help"
+  "merivane delete --|--class --data --set|delete's options, from its usage line"
+  "merivane delete --set |1 2 3 4 5 6 7 8|the report sets, from its help line's range"
   "merivane --|--data --help --init --paper --pdf-per-student --printer --version|the program's own options"
   "merivane export --|--bom --class --data --set|export's options, from its usage line"
   "merivane export -|--bom --class --data --set -o|a short option too"

@@ -31,7 +31,7 @@ poll_until "the second start did not end" test -f "$work/second"
 tmux_ kill-window -t t:1
 
 # The commands that write, from a shell: the same line, status 1, nothing changed.
-for command in "import $work/list.csv" "restore $data" "init"; do
+for command in "import $work/list.csv" "restore $data" "init" "delete --class 1"; do
   out="$(cd "$data" && $binary $command 2>&1)"
   status=$?
   [ "$status" = 1 ] || fail "$command while the screens run: status $status"

@@ -7,6 +7,7 @@
 
 #include "print_destinations/paper.h"
 #include "print_destinations/print_destination.h"
+#include "records/grade_average.h"
 
 namespace mrv {
 
@@ -21,6 +22,7 @@ struct CommandLine {
   std::string error;  // for Action::Wrong
   std::vector<std::string> command;  // for Action::Command: its name, then its arguments
   std::string helpTopic;  // for Action::Help: a command's name, or empty for the whole help
+  BlankGrades blankGrades = BlankGrades::Skip;  // from the config file alone
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -51,6 +51,10 @@ void take(ConfigFile& config, const std::string& writtenKey, const std::string& 
   } else if (key == "data") {
     if (value.empty()) throw BadLine{"data needs a folder"};
     config.data = expandHome(value, home);
+  } else if (key == "blank-grades") {
+    if (value != "skip" && value != "zero")
+      throw BadLine{"blank-grades takes skip or zero, not \"" + value + "\""};
+    config.blankGrades = value == "skip" ? BlankGrades::Skip : BlankGrades::Zero;
   } else if (key == "pdf-per-student") {
     if (value != "yes" && value != "no")
       throw BadLine{"pdf-per-student takes yes or no, not \"" + value + "\""};
@@ -84,7 +88,9 @@ ConfigReading parseConfigFile(const std::string& text, ConfigKeys keys, const st
       const size_t equals = line.find('=');
       if (equals == std::string::npos) throw BadLine{"not a line of the form key = value"};
       const std::string key = trimmed(line.substr(0, equals), BLANKS);
-      if (keys == ConfigKeys::DataOnly && lowerCase(key) != "data") continue;
+      if (keys == ConfigKeys::ForCommands && lowerCase(key) != "data" &&
+          lowerCase(key) != "blank-grades")
+        continue;
       take(reading.config, key, trimmed(line.substr(equals + 1), BLANKS), lineNumber, home);
     } catch (const BadLine& bad) {
       reading.fault = "line " + std::to_string(lineNumber) + ": " + bad.what;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "print_destinations/paper.h"
+#include "records/grade_average.h"
 #include "print_destinations/print_destination.h"
 
 namespace mrv {
@@ -16,11 +17,13 @@ struct ConfigFile {
   std::optional<Paper> paper;
   std::optional<std::string> data;
   std::optional<bool> pdfPerStudent;
+  std::optional<BlankGrades> blankGrades;
   int pdfPerStudentLine = 0;  // where pdfPerStudent was set, for a message
 };
 
-// The screens take every key; the commands look only at "data".
-enum class ConfigKeys { All, DataOnly };
+// The screens take every key; the commands look only at "data" and
+// "blank-grades".
+enum class ConfigKeys { All, ForCommands };
 
 struct ConfigReading {
   ConfigFile config;

@@ -22,7 +22,8 @@ TEST(ConfigFile, ReadsEveryKeyWithCommentsBlanksAndTheHomeFolder) {
       "printer = pdf:~/Reports\r\n"
       "  paper=LETTER  \n"
       "data = ~/school # not a comment\n"
-      "pdf-per-student = yes\n",
+      "pdf-per-student = yes\n"
+      "blank-grades = zero\n",
       ConfigKeys::All, HOME);
   EXPECT_EQ(reading.fault, "");
   EXPECT_EQ(named(reading.config.printer), "pdf:/home/pat/Reports");
@@ -30,6 +31,10 @@ TEST(ConfigFile, ReadsEveryKeyWithCommentsBlanksAndTheHomeFolder) {
   EXPECT_EQ(reading.config.data, "/home/pat/school # not a comment");
   EXPECT_EQ(reading.config.pdfPerStudent, true);
   EXPECT_EQ(reading.config.pdfPerStudentLine, 6);
+  EXPECT_EQ(reading.config.blankGrades, BlankGrades::Zero);
+  EXPECT_EQ(parseConfigFile("blank-grades = skip\n", ConfigKeys::All, HOME).config.blankGrades,
+            BlankGrades::Skip);
+  EXPECT_FALSE(parseConfigFile("", ConfigKeys::All, HOME).config.blankGrades);
 }
 
 TEST(ConfigFile, ValuesAsTheyAreMeant) {
@@ -68,6 +73,7 @@ TEST(ConfigFile, AWrongLineIsNamedWithWhatIsWrong) {
       {"paper = a3\n", "line 1: paper takes a4 or letter, not \"a3\""},
       {"pdf-per-student = maybe\n", "line 1: pdf-per-student takes yes or no, not \"maybe\""},
       {"pdf-per-student = Yes\n", "line 1: pdf-per-student takes yes or no, not \"Yes\""},
+      {"blank-grades = none\n", "line 1: blank-grades takes skip or zero, not \"none\""},
       {"printer =\n", "line 1: printer needs a destination"},
       {"printer = lp:\n", "line 1: printer lp: needs a queue name (or lp for the default queue)"},
       {"printer = pdf:\n", "line 1: printer pdf: needs a directory"},
@@ -83,15 +89,20 @@ TEST(ConfigFile, AWrongLineIsNamedWithWhatIsWrong) {
     EXPECT_EQ(parseConfigFile(c.text, ConfigKeys::All, HOME).fault, c.fault) << c.text;
 }
 
-TEST(ConfigFile, CommandsLookAtTheDataLineAlone) {
-  const std::string text = "colour = blue\npaper = a3\ndata = ~/reports\n";
-  const ConfigReading commands = parseConfigFile(text, ConfigKeys::DataOnly, HOME);
+// And at the averages' rule, which export prints by as the page does.
+TEST(ConfigFile, CommandsLookAtTheDataAndBlankGradesLinesAlone) {
+  const std::string text =
+      "colour = blue\npaper = a3\ndata = ~/reports\nblank-grades = zero\n";
+  const ConfigReading commands = parseConfigFile(text, ConfigKeys::ForCommands, HOME);
   EXPECT_EQ(commands.fault, "");
   EXPECT_EQ(commands.config.data, "/home/pat/reports");
+  EXPECT_EQ(commands.config.blankGrades, BlankGrades::Zero);
+  EXPECT_EQ(parseConfigFile("blank-grades = 0\n", ConfigKeys::ForCommands, HOME).fault,
+            "line 1: blank-grades takes skip or zero, not \"0\"");
   EXPECT_FALSE(commands.config.paper);
-  EXPECT_EQ(parseConfigFile("data =\n", ConfigKeys::DataOnly, HOME).fault,
+  EXPECT_EQ(parseConfigFile("data =\n", ConfigKeys::ForCommands, HOME).fault,
             "line 1: data needs a folder");
-  EXPECT_EQ(parseConfigFile("no equals here\n", ConfigKeys::DataOnly, HOME).fault,
+  EXPECT_EQ(parseConfigFile("no equals here\n", ConfigKeys::ForCommands, HOME).fault,
             "line 1: not a line of the form key = value");
 }
 

@@ -135,6 +135,7 @@ int run(const mrv::CommandLine& line, const mrv::StartPlaces& place,
     mrv::FolderShelf shelf(place.dataFolder, home != nullptr ? home : "");
     mrv::Program program{console, files, printer, shelf, printerSwitch, {}, {}, mrv::clockToday};
     program.state.startNotice = startNotice;
+    program.state.blankGrades = line.blankGrades;
     program.state.menuNotice = writer.namingNotice();
     try {
       if (noData && !mrv::askForNewInstallation(console, place.shownFolder)) {
@@ -226,11 +227,12 @@ int main(int argc, char** argv) {
       return finishOutput(out, 0, outputClosed);
     }
     case mrv::CommandLine::Action::Command: {
-      const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::DataOnly, std::cerr);
+      const mrv::StartPlaces place = mrv::prepareStart(line, mrv::ConfigKeys::ForCommands, std::cerr);
       if (place.status != 0) return place.status;
       std::ostringstream out;
-      const int status = mrv::runCommand(
-          line.command, {place.dataFolder, mrv::emptyFolderRefusal(place)}, out, std::cerr);
+      const int status = mrv::runCommand(line.command,
+                                         {place.dataFolder, mrv::emptyFolderRefusal(place)},
+                                         line.blankGrades, out, std::cerr);
       return finishOutput(out, status, outputClosed);
     }
     case mrv::CommandLine::Action::Version: {

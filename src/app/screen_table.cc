@@ -5,6 +5,14 @@
 #include "classes/class_screens.h"
 #include "deletion/delete_all_data.h"
 #include "classes/import/import_screen.h"
+#include "deletion/delete_one_screens.h"
+#include "report_printing/print_class_screen.h"
+#include "report_printing/print_menu_screen.h"
+#include "report_printing/print_report_set_screen.h"
+#include "report_printing/print_run.h"
+#include "report_printing/print_summary_screen.h"
+#include "report_printing/print_whole_class_screen.h"
+#include "report_printing/student_choice_screen.h"
 #include "report_printing/print_class_screen.h"
 #include "report_printing/print_menu_screen.h"
 #include "report_printing/print_report_set_screen.h"
@@ -14,6 +22,7 @@
 #include "report_printing/quick_report.h"
 #include "report_printing/student_choice_screen.h"
 #include "reports/continue_reports_screen.h"
+#include "reports/correct_student_screen.h"
 #include "reports/create_progress_reports_screen.h"
 #include "reports/create_reports_menu.h"
 #include "reports/report_entry_screen.h"
@@ -55,7 +64,11 @@ constexpr ScreenTable SCREENS = makeScreenTable({
     {ScreenId::CreateReportsMenu, CreateReportsMenuScreen},
     {ScreenId::ContinueReports, ContinueReportsScreen},
     {ScreenId::ReportEntry, ReportEntryScreen},
+    {ScreenId::CorrectStudentChoice, CorrectStudentChoiceScreen},
+    {ScreenId::ReportCorrection, ReportCorrectionScreen},
     {ScreenId::DeleteAllData, DeleteAllDataScreen},
+    {ScreenId::DeleteReportSet, DeleteReportSetScreen},
+    {ScreenId::DeleteClass, DeleteClassScreen},
     {ScreenId::PrintClass, PrintClassScreen},
     {ScreenId::PrintReportSet, PrintReportSetScreen},
     {ScreenId::PrintMenu, PrintMenuScreen},

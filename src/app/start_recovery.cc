@@ -1,6 +1,7 @@
 #include "app/start_recovery.h"
 
 #include "deletion/erasing.h"
+#include "deletion/single_deletion.h"
 #include "exchange/archive_commands.h"
 #include "exchange/command_errors.h"
 #include "print_destinations/pdf_run_record.h"
@@ -10,6 +11,26 @@
 #include "storage/file_places.h"
 
 namespace mrv {
+
+namespace {
+
+// A restore cut short has put back files the deletion would free, and has
+// taken its marker away; so this comes after it.
+std::string finishDeletion(DirectoryDisk& disk) {
+  ThrowingHandler handler;
+  DataFiles files(disk, handler);
+  try {
+    return finishInterruptedDeletion(files);
+  } catch (const DiskFault& fault) {
+    throw CommandFailed("deleting a class was cut short and cannot be finished: " +
+                        faultText(fault.error));
+  } catch (const DamagedFile&) {
+    throw CommandFailed("deleting a class was cut short and cannot be finished: " +
+                        DELETING_MARKER + " is not a plain file");
+  }
+}
+
+}  // namespace
 
 std::string DataFolderWriter::begin(const std::string& folder, std::string* notice) {
   if (std::string refusal = lock_.take(folder); !refusal.empty()) return refusal;
@@ -26,6 +47,8 @@ std::string DataFolderWriter::begin(const std::string& folder, std::string* noti
   disk.removeStaleAsideFiles(dataFileNames());
   removeUnfinishedArchives(disk);
   *notice = finishUnfinishedRestore(folder);
+  const std::string deleted = finishDeletion(disk);
+  if (!deleted.empty()) *notice += (notice->empty() ? "" : " ") + deletionFinishedNotice(deleted);
   return "";
 }
 

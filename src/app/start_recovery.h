@@ -1,9 +1,10 @@
 // What a start finds to mend before anything else is done in the data
 // folder, and what every command that writes does first there: take the
 // folder's lock, so that no other copy of the program writes there
-// meanwhile; clear away what a killed run left behind; finish a restore
-// that was cut short, and the naming of a PDF run cut short; and, before the title screen, finish an erasing of
-// all classes and reports that was cut short.
+// meanwhile; clear away what a killed run left behind; finish a restore,
+// then a deletion of one class, and the naming of a PDF run, that were cut
+// short; and, before the title screen, finish an erasing of all classes and
+// reports that was cut short.
 #pragma once
 
 #include <string>
@@ -18,10 +19,10 @@ enum class ScreenId;
 class DataFolderWriter {
  public:
   // Returns "" once the folder is this program's to write, with the
-  // sentence about a finished restore (or "") in *notice; otherwise the
+  // sentences about a finished restore or deletion (or "") in *notice; otherwise the
   // line that names the other copy running there, and nothing was done.
-  // Throws CommandFailed when a restore cut short cannot be finished, or
-  // when a marker of a step cut short is no plain file.
+  // Throws CommandFailed when a restore or a deletion cut short cannot be
+  // finished, or when a marker of a step cut short is no plain file.
   std::string begin(const std::string& folder, std::string* notice);
   // What begin said of a print run whose naming it finished, or "".
   const std::string& namingNotice() const { return namingNotice_; }

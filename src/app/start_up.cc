@@ -45,6 +45,7 @@ StartPlaces prepareStart(CommandLine& line, ConfigKeys keys, std::ostream& err) 
     return {"", "", 2, ""};
   }
   const bool printerChosen = line.printerGiven || reading.config.printer;
+  if (reading.config.blankGrades) line.blankGrades = *reading.config.blankGrades;
   if (keys == ConfigKeys::All) {
     std::string fault;
     switch (mergeConfigFile(reading.config, line, &fault)) {

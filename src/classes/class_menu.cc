@@ -10,6 +10,7 @@ const Menu CLASS_MENU{"Create/Edit Class Information/Student Data",
                       {{"1", "Create a New Class", ScreenId::ClassCreate},
                        {"2", "Edit an Existing Class", ScreenId::ClassList},
                        {"3", "Import a Class List", ScreenId::ClassImport},
+                       {"4", "Delete a Class", ScreenId::DeleteClass},
                        {"9", "Return to Main menu", ScreenId::MainMenu}},
                       ScreenId::MainMenu};
 

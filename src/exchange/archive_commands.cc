@@ -146,8 +146,8 @@ std::string absolute(const std::string& folder) {
 
 // From the first copy to the last, the marker names the archive, so that a
 // restore cut short is finished from it rather than leaving the files of
-// two installations side by side. What an erasing cut short would still
-// erase is what is put back, so its marker goes too.
+// two installations side by side. What an erasing or a deletion cut short
+// would still erase is what is put back, so their markers go too.
 void putArchiveBack(DirectoryDisk& disk, const std::string& folder,
                     const std::map<std::string, std::string>& contents) {
   if (int error = disk.replace(RESTORE_MARKER, absolute(folder)))
@@ -157,7 +157,7 @@ void putArchiveBack(DirectoryDisk& disk, const std::string& folder,
     if (int error = disk.replace(name, bytes))
       throw CommandFailed(name + " cannot be written (" + faultText(error, disk.lastFault()) +
                           "); the next start or restore finishes the restore");
-  for (const std::string& marker : {ERASING_MARKER, RESTORE_MARKER})
+  for (const std::string& marker : {ERASING_MARKER, DELETING_MARKER, RESTORE_MARKER})
     if (int error = disk.removeFile(marker))
       throw CommandFailed(marker + " cannot be removed (" + faultText(error, disk.lastFault()) + ")");
 }

@@ -8,6 +8,7 @@
 #include "exchange/class_sort.h"
 #include "exchange/command_errors.h"
 #include "exchange/data_check.h"
+#include "exchange/delete_command.h"
 #include "exchange/export_output.h"
 #include "exchange/grade_export.h"
 #include "records/records.h"
@@ -75,7 +76,8 @@ int numberOption(CommandArguments& arguments, const std::string& name, int large
   std::optional<std::string> text = arguments.option(name);
   if (!text) return 0;
   if (text->size() != 1 || (*text)[0] < '1' || (*text)[0] > '0' + largest)
-    throw UsageError{name + " takes a number from 1 to " + std::to_string(largest)};
+    throw UsageError{"there is no " + name.substr(2) + " " + *text + ": " + name +
+                     " takes a number from 1 to " + std::to_string(largest)};
   return (*text)[0] - '0';
 }
 
@@ -95,8 +97,8 @@ void writeOutput(const std::string& dataDirectory, const std::string& path,
   writeExportOutput(dataDirectory, path, bytes);
 }
 
-// An erasing or a restore cut short leaves the data half one thing, half
-// another; the next start or writing command finishes it.
+// An erasing, a restore or a deletion cut short leaves the data half one
+// thing, half another; the next start or writing command finishes it.
 void refuseHalfDoneData(const std::string& dataFolder, Disk& disk) {
   if (std::string strange = strangeMarkerMessage(DirectoryDisk(dataFolder)); !strange.empty())
     throw CommandFailed(strange);
@@ -105,6 +107,8 @@ void refuseHalfDoneData(const std::string& dataFolder, Disk& disk) {
         "erasing all classes and reports was cut short; start merivane once to finish it");
   if (disk.exists(RESTORE_MARKER))
     throw CommandFailed("a restore was cut short; start merivane once to finish it");
+  if (disk.exists(DELETING_MARKER))
+    throw CommandFailed("deleting a class was cut short; start merivane once to finish it");
 }
 
 }  // namespace
@@ -139,6 +143,7 @@ int runExport(CommandRun& command) {
   ExportChoice choice;
   choice.classNumber = numberOption(arguments, "--class", MAX_CLASSES);
   choice.setNumber = numberOption(arguments, "--set", MAX_REPORT_SETS);
+  choice.blankGrades = command.blankGrades;
   const bool byteOrderMark = arguments.flag("--bom");
   std::optional<std::string> output = arguments.option("-o");
   arguments.words(0);
@@ -150,6 +155,16 @@ int runExport(CommandRun& command) {
     writeOutput(command.dataFolder, *output, csv);
   else
     command.out << csv;
+  return 0;
+}
+
+int runDelete(CommandRun& command) {
+  const int classNumber = numberOption(command.arguments, "--class", MAX_CLASSES);
+  const int setNumber = numberOption(command.arguments, "--set", MAX_REPORT_SETS);
+  command.arguments.words(0);
+  if (classNumber == 0) throw UsageError{"--class is missing"};
+  refuseHalfDoneData(command.dataFolder, command.disk);
+  deleteClassOrSet(command.disk, classNumber, setNumber, command.out);
   return 0;
 }
 

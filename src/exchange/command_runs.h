@@ -38,6 +38,7 @@ class CommandArguments {
 int runImport(CommandRun& command);
 int runSort(CommandRun& command);
 int runExport(CommandRun& command);
+int runDelete(CommandRun& command);
 int runArchives(CommandRun& command);
 int runRestore(CommandRun& command);
 int runCheck(CommandRun& command);

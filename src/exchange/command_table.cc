@@ -70,6 +70,17 @@ const CommandEntry COMMANDS[] = {
      "  --bom            begin with a UTF-8 byte order mark, for spreadsheets\n",
      "merivane export --class 2 -o \"math 7 grades.csv\"", DataFolderUse::Found, false,
      runExport},
+    {"delete", "delete --class N [--set S]",
+     "delete class N with its report sets, or only its set S,\n"
+     "after a copy of every data file in archive/\n",
+     "Deletes class N with its eight report sets, or only its report set S,\n"
+     "leaving the slots free. First every data file is copied to archive/, so\n"
+     "that merivane restore of that copy brings back the folder as it was\n"
+     "before. Asks nothing; says what it deleted and where the copy is. A free\n"
+     "class or set is refused (status 1) and nothing changes.\n"
+     "  --class N        the class, 1 to 5\n"
+     "  --set S          only its report set S, 1 to 8\n",
+     "merivane delete --class 3 --set 2", DataFolderUse::Found, true, runDelete},
     {"archives", "archives",
      "list the archives of the data files, newest first; one is\n"
      "made in archive/ before \"Delete all\" erases anything\n",

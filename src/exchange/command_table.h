@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "records/grade_average.h"
 #include "storage/disk.h"
 
 namespace mrv {
@@ -21,6 +22,7 @@ struct CommandRun {
   CommandArguments& arguments;
   std::ostream& out;
   std::ostream& err;
+  BlankGrades blankGrades;  // the averages' rule, for what prints them
 };
 
 // How a command finds its data folder, which its usage and its help say.

@@ -18,7 +18,7 @@ bool holdsNoDataFile(const std::string& dataDirectory) {
 }
 
 int run(const CommandEntry& entry, CommandArguments& arguments, const std::string& dataDirectory,
-        std::ostream& out, std::ostream& err) {
+        BlankGrades blankGrades, std::ostream& out, std::ostream& err) {
   DirectoryDisk disk(dataDirectory);
   // Held until the command ends, so that the screens or another command
   // cannot write the same files meanwhile. Commands that only read need
@@ -33,14 +33,14 @@ int run(const CommandEntry& entry, CommandArguments& arguments, const std::strin
     if (!notice.empty()) out << notice << "\n";
     if (!writer.namingNotice().empty()) out << writer.namingNotice().substr(1) << "\n";
   }
-  CommandRun command{disk, dataDirectory, arguments, out, err};
+  CommandRun command{disk, dataDirectory, arguments, out, err, blankGrades};
   return entry.run(command);
 }
 
 }  // namespace
 
 int runCommand(const std::vector<std::string>& arguments, const CommandFolder& folder,
-               std::ostream& out, std::ostream& err) {
+               BlankGrades blankGrades, std::ostream& out, std::ostream& err) {
   const CommandEntry& entry = *findCommand(arguments.at(0));
   CommandArguments rest(arguments);
   if (rest.wantsHelp()) {
@@ -54,7 +54,7 @@ int runCommand(const std::vector<std::string>& arguments, const CommandFolder& f
     return 1;
   }
   try {
-    return run(entry, rest, folder.dataDirectory, out, err);
+    return run(entry, rest, folder.dataDirectory, blankGrades, out, err);
   } catch (const UsageError& wrong) {
     err << "merivane: " << wrong.message << "\nusage: merivane " << entry.usage << "\n";
     return 2;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "records/grade_average.h"
+
 namespace mrv {
 
 // Where a command runs: the data folder, and what to say when it holds no
@@ -18,7 +20,8 @@ struct CommandFolder {
 // Runs the command named by arguments[0], an entry of the command table that
 // runs on data files, on those of the folder. Returns the exit status: 0 on
 // success, 1 on a data error (its message on `err`), 2 on a usage error.
+// `blankGrades` is the averages' rule of the config file, for export.
 int runCommand(const std::vector<std::string>& arguments, const CommandFolder& folder,
-               std::ostream& out, std::ostream& err);
+               BlankGrades blankGrades, std::ostream& out, std::ostream& err);
 
 }  // namespace mrv

@@ -22,6 +22,10 @@ void nameMarkers(Disk& disk, std::ostream& out, DataCheck& found) {
     out << RESTORE_MARKER << ": a restore was cut short; the next start finishes it\n";
     ++found.otherProblems;
   }
+  if (disk.exists(DELETING_MARKER)) {
+    out << DELETING_MARKER << ": deleting a class was cut short; the next start finishes it\n";
+    ++found.otherProblems;
+  }
 }
 
 // Only files that read are looked at again.

@@ -27,6 +27,7 @@ std::vector<std::string> reservedNames() {
   std::vector<std::string> names = dataFileNames();
   names.push_back(ERASING_MARKER);
   names.push_back(RESTORE_MARKER);
+  names.push_back(DELETING_MARKER);
   names.push_back(LOCK_FILE);
   names.push_back(PDF_RUN_RECORD);
   return names;

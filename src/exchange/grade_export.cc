@@ -73,11 +73,12 @@ std::string selectedComments(const StudentReport& report) {
 
 // Only a student with a report has a page, and so averages.
 std::vector<std::string> studentRow(const OpenRecords& state, int classNumber, int setNumber,
-                                    bool incomplete, int student) {
+                                    bool incomplete, int student, BlankGrades rule) {
   const ClassRecord& record = state.classRecord;
   const StudentReport& report = state.reportSet.students[student];
   const PageAverages averages =
-      report.status == ReportStatus::Reported ? pageAverages(record, report) : PageAverages{};
+      report.status == ReportStatus::Reported ? pageAverages(record, report, rule)
+                                              : PageAverages{};
   std::vector<std::string> row = {std::to_string(classNumber),
                                   textCell(record.className),
                                   std::to_string(setNumber),
@@ -100,7 +101,8 @@ std::vector<std::string> studentRow(const OpenRecords& state, int classNumber, i
 }
 
 // The rows of one slot; none when it holds no set.
-std::string exportSlot(DataFiles& files, int classNumber, int setNumber, bool mustHoldSet) {
+std::string exportSlot(DataFiles& files, int classNumber, int setNumber, bool mustHoldSet,
+                       BlankGrades rule) {
   const std::string c = std::to_string(classNumber), m = std::to_string(setNumber);
   const std::string name = reportFileName(classNumber, setNumber);
   try {
@@ -117,7 +119,7 @@ std::string exportSlot(DataFiles& files, int classNumber, int setNumber, bool mu
     std::string rows;
     for (int i = 1; i <= state.classRecord.studentCount; ++i)
       rows += csvRow(studentRow(state, classNumber, setNumber,
-                                slot == ReportSlotState::Incomplete, i));
+                                slot == ReportSlotState::Incomplete, i, rule));
     return rows;
   } catch (const DiskFault& fault) {
     throw CommandFailed(name + " cannot be read: " + faultText(fault));
@@ -136,7 +138,7 @@ std::string exportReportSets(Disk& disk, const ExportChoice& choice) {
   for (int c = 1; c <= MAX_CLASSES; ++c) {
     if (choice.classNumber > 0 && c != choice.classNumber) continue;
     for (int m = 1; m <= MAX_REPORT_SETS; ++m)
-      if (choice.setNumber == 0 || m == choice.setNumber) csv += exportSlot(files, c, m, oneSet);
+      if (choice.setNumber == 0 || m == choice.setNumber) csv += exportSlot(files, c, m, oneSet, choice.blankGrades);
   }
   return csv;
 }

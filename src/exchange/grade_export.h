@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "records/grade_average.h"
+
 #include "storage/disk.h"
 
 namespace mrv {
@@ -11,6 +13,7 @@ namespace mrv {
 struct ExportChoice {
   int classNumber = 0;  // 1 to 5; 0 for every class
   int setNumber = 0;    // 1 to 8; 0 for every set
+  BlankGrades blankGrades = BlankGrades::Skip;  // the averages' rule, as on the page
 };
 
 // The CSV of every complete and incomplete set chosen, header row first, in

@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
-#include "report_printing/report_page.h"
 #include "records/report_files.h"
+#include "report_printing/report_page.h"
 #include "storage/csv.h"
 #include "testing/print_test_fixture.h"
 #include "testing/program_run.h"
@@ -70,18 +70,22 @@ std::string after(const std::string& line, const std::string& label) {
   return figure.substr(figure.find_first_not_of(' '));
 }
 
-PrintedAverages printedPage(const std::string& fileName, int student) {
+PrintedAverages printedPage(const std::string& fileName, int student, BlankGrades rule) {
   TestRig rig;
+  rig.program.state.blankGrades = rule;
   rig.disk.put(fileName, SETS.at(fileName));
   loadReportSet(rig.files, ClassSlot::of(fileName[5] - '0'), SetSlot::of(fileName[8] - '0'),
                 rig.program.state);
   EXPECT_EQ(printStudentReport(rig.program, student), PageOutcome::Printed);
   PrintedAverages page;
   for (const std::string& line : printedLines(rig.printerPort.output)) {
+    // An empty cell where the page says that there is no average.
     if (line.size() > 65 && line.substr(65, 9) == "Average: ")
       page.categories.push_back(after(line, "Average: "));
+    if (line.size() > 65 && line.substr(65) == "no grades") page.categories.push_back("");
     if (line.find("WEIGHTED AVERAGE: ") != std::string::npos)
       page.weighted = after(line, "WEIGHTED AVERAGE: ");
+    if (page.weighted == "none") page.weighted = "";
   }
   return page;
 }
@@ -106,9 +110,15 @@ std::vector<ExportedRow> rowsOf(const std::string& csv) {
   return rows;
 }
 
+// Under either rule of the config file's blank-grades, which the command
+// reads as the screens do.
 TEST(Export, TheAveragesAreThoseOfThePrintedPage) {
+  for (BlankGrades rule : {BlankGrades::Skip, BlankGrades::Zero}) {
+  const bool zero = rule == BlankGrades::Zero;
+  SCOPED_TRACE(zero ? "zero" : "skip");
   DataDirectory data(MERIVANE_BINARY);
   putSets(data);
+  if (zero) data.putInHome(".config/merivane/merivane.conf", "blank-grades = zero\n");
   ProgramRun run = data.run({"export"});
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<ExportedRow> rows = rowsOf(run.out);
@@ -121,7 +131,7 @@ TEST(Export, TheAveragesAreThoseOfThePrintedPage) {
       EXPECT_EQ(row["weighted average"], "");
       continue;
     }
-    PrintedAverages page = printedPage(file, std::stoi(row["student"]));
+    PrintedAverages page = printedPage(file, std::stoi(row["student"]), rule);
     ++pages;
     for (int c = 1; c <= 3; ++c) {
       const std::string& average = row["category " + std::to_string(c) + " average"];
@@ -133,15 +143,17 @@ TEST(Export, TheAveragesAreThoseOfThePrintedPage) {
     EXPECT_EQ(row["weighted average"], page.weighted) << file;
   }
   EXPECT_EQ(pages, 5);
-  // The figures themselves: 337 / 4 rounds up to 84.3, a gap counts as a
-  // slot (170 / 3), and 41.5 + 27 + 14 = 83.125 shows as 83.1.
+  // The figures themselves: 337 / 4 rounds up to 84.3, and 41.5 + 27 + 14 =
+  // 83.125 shows as 83.1. Under zero a gap counts as a slot (170 / 3) and
+  // an empty category is 0; under skip both are left out.
   EXPECT_EQ(rows[0]["category 1 average"], "84.3");
   EXPECT_EQ(rows[0]["category 3 average"], "70.0");
   EXPECT_EQ(rows[0]["weighted average"], "83.1");
-  EXPECT_EQ(rows[1]["category 1 average"], "56.7");
-  EXPECT_EQ(rows[1]["category 2 average"], "0.0");
+  EXPECT_EQ(rows[1]["category 1 average"], zero ? "56.7" : "85.0");
+  EXPECT_EQ(rows[1]["category 2 average"], zero ? "0.0" : "");
   EXPECT_EQ(rows[5]["category 1 average"], "86.0");
   EXPECT_EQ(rows[5]["weighted average"], "");  // one category: the page has no such line
+  }
 }
 
 TEST(Export, OneRowPerStudentWithTheSetAndTheStudent) {
@@ -232,7 +244,7 @@ TEST(Export, RefusalsWriteNothing) {
        "merivane: class2.R3 is damaged: item 43: not a number\n", 1, true},
       {"a data file as the output", {"-o", "CLASS1"}, "merivane: CLASS1 is a data file\n", 1},
       {"a class number out of range", {"--class", "6"},
-       "merivane: --class takes a number from 1 to 5\nusage: merivane export [--class N] "
+       "merivane: there is no class 6: --class takes a number from 1 to 5\nusage: merivane export [--class N] "
        "[--set M] [--bom] [-o FILE]\n",
        2},
       {"a set number out of range", {"--set", "0"}, "--set takes a number from 1 to 8", 2},

@@ -10,32 +10,51 @@ int categoriesInUse(const ClassRecord& record) {
   return count;
 }
 
-float categoryAverage(const StudentReport& report, int category) {
+// Both rules keep a running sum in single precision; they differ in what
+// it is divided by.
+Average categoryAverage(const StudentReport& report, int category, BlankGrades rule) {
   float sum = 0;
   float average = 0;
+  int graded = 0;
   for (int slot = 1; slot <= MAX_GRADES; ++slot) {
     const std::string& grade = report.grades[category][slot];
     if (grade.empty()) continue;
     sum += static_cast<float>(std::atof(grade.c_str()));
-    average = sum / static_cast<float>(slot);
+    ++graded;
+    average = sum / static_cast<float>(rule == BlankGrades::Zero ? slot : graded);
   }
+  if (rule == BlankGrades::Skip && graded == 0) return std::nullopt;
   return average;
 }
 
-CategoryAverages categoryAverages(const ClassRecord& record, const StudentReport& report) {
-  CategoryAverages averages{};
-  for (int category = 1; category <= categoriesInUse(record); ++category)
-    averages[category] = categoryAverage(report, category);
-  return averages;
+// Summed in category order, each product in single precision, as the
+// printed figures have always been worked out. Under Zero the sum is
+// divided by 100 whatever the weights; under Skip by the weights of the
+// categories graded, which are all of them, totalling 100, when every
+// category holds a grade.
+Average weightedAverage(const ClassRecord& record,
+                        const std::array<Average, MAX_CATEGORIES + 1>& averages, BlankGrades rule) {
+  float total = 0;
+  float weights = 0;
+  for (int category = 1; category <= MAX_CATEGORIES; ++category) {
+    if (!averages[category]) continue;
+    total += *averages[category] * record.categoryWeight[category];
+    weights += record.categoryWeight[category];
+  }
+  if (rule == BlankGrades::Zero) return total / 100.0f;
+  if (weights > 0) return total / weights;
+  return std::nullopt;
 }
 
-// Summed in category order, each product in single precision, as the
-// printed figures have always been worked out.
-float weightedAverage(const ClassRecord& record, const CategoryAverages& averages) {
-  float total = 0;
+GradeAverages gradeAverages(const ClassRecord& record, const StudentReport& report,
+                            BlankGrades rule) {
+  GradeAverages averages;
+  const int inUse = categoriesInUse(record);
   for (int category = 1; category <= MAX_CATEGORIES; ++category)
-    total += averages[category] * record.categoryWeight[category];
-  return total / 100.0f;
+    averages.category[category] =
+        category <= inUse ? categoryAverage(report, category, rule) : Average(0.0f);
+  averages.weighted = weightedAverage(record, averages.category, rule);
+  return averages;
 }
 
 }  // namespace mrv

@@ -123,12 +123,16 @@ void loadReportSet(DataFiles& files, ClassSlot classSlot, SetSlot setSlot, OpenR
   for (int i = 1; i <= count; ++i) set.students[i] = std::move(students[i]);
 }
 
-void saveReportSet(DataFiles& files, const OpenRecords& records, bool incomplete) {
+namespace {
+
+// Record 1 begins with the date field and the school and teacher names;
+// the rest of the set comes from memory.
+void writeReportSet(DataFiles& files, const OpenRecords& records, const std::string& date,
+                    const std::string& schoolName, const std::string& teacherName) {
   const SettingsRecord& settings = records.settings;
   const ClassRecord& classRecord = records.classRecord;
   RecordWriter writer = files.openForWriting(records.reportSet.reportFileName);
-  std::string date = incomplete ? INCOMPLETE_PREFIX + " " + records.todayDate : records.todayDate;
-  writer.writeRecord({date, settings.schoolName, settings.teacherName, settings.textLines[1],
+  writer.writeRecord({date, schoolName, teacherName, settings.textLines[1],
                       settings.textLines[2], settings.textLines[3], settings.academicYear,
                       settings.telephone});
   for (int i = 1; i <= MAX_COMMENTS; ++i) writer.writeRecord({settings.comments[i]});
@@ -137,6 +141,20 @@ void saveReportSet(DataFiles& files, const OpenRecords& records, bool incomplete
   for (int i = 1; i <= classRecord.studentCount; ++i)
     writeStudent(writer, classRecord.studentName[i], records.reportSet.students[i]);
   writer.close();
+}
+
+}  // namespace
+
+void saveReportSet(DataFiles& files, const OpenRecords& records, bool incomplete) {
+  const std::string date =
+      incomplete ? INCOMPLETE_PREFIX + " " + records.todayDate : records.todayDate;
+  writeReportSet(files, records, date, records.settings.schoolName,
+                 records.settings.teacherName);
+}
+
+void saveCorrectedReportSet(DataFiles& files, const OpenRecords& records) {
+  const ReportSet& set = records.reportSet;
+  writeReportSet(files, records, set.reportDate, set.storedSchoolName, set.storedTeacherName);
 }
 
 }  // namespace mrv

@@ -45,5 +45,9 @@ void loadReportSet(DataFiles& files, ClassSlot classSlot, SetSlot setSlot, OpenR
 // todayDate ("INC " before it when `incomplete`) and the current school and
 // teacher names.
 void saveReportSet(DataFiles& files, const OpenRecords& records, bool incomplete);
+// Writes a set loaded whole and corrected: a correction is not a new save,
+// so record 1 is written as it was read (its date and the school and
+// teacher names it holds), with the set's own texts.
+void saveCorrectedReportSet(DataFiles& files, const OpenRecords& records);
 
 }  // namespace mrv

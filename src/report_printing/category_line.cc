@@ -5,8 +5,9 @@
 
 namespace mrv {
 
-float printCategoryLine(PrintSteps& out, const CategoryLineLayout& layout,
-                        const ClassRecord& record, const StudentReport& report, int category) {
+void printCategoryLine(PrintSteps& out, const CategoryLineLayout& layout,
+                       const ClassRecord& record, const StudentReport& report, int category,
+                       const Average& average) {
   LineText whole;
   auto send = [&](int column, const std::string& text) {
     if (layout.sentInPieces)
@@ -21,15 +22,14 @@ float printCategoryLine(PrintSteps& out, const CategoryLineLayout& layout,
     const std::string& grade = report.grades[category][slot];
     if (!grade.empty()) send(6 * slot + layout.gradeOffset, grade);
   }
-  const float average = categoryAverage(report, category);
-  const std::string averageText = formatWithTemplate(layout.averageTemplate, {average});
+  const std::string averageText =
+      average ? formatWithTemplate(layout.averageTemplate, {*average}) : NO_GRADES;
   if (layout.sentInPieces) {
     out.moveTo(layout.averageColumn);
     out.line(averageText);
   } else {
     out.line(whole.at(layout.averageColumn, averageText));
   }
-  return average;
 }
 
 }  // namespace mrv

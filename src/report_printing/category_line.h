@@ -5,8 +5,10 @@
 
 #include <string>
 
-#include "report_printing/print_steps.h"
 #include "records/records.h"
+#include "records/grade_average.h"
+#include "report_printing/print_steps.h"
+#include "shell/state.h"
 
 namespace mrv {
 
@@ -23,8 +25,12 @@ struct CategoryLineLayout {
   bool sentInPieces;
 };
 
-// Prints the line and returns the category's average.
-float printCategoryLine(PrintSteps& out, const CategoryLineLayout& layout,
-                        const ClassRecord& record, const StudentReport& report, int category);
+// In place of the average of a category that holds no grade.
+inline const std::string NO_GRADES = "no grades";
+
+// Prints the line with the category's `average`.
+void printCategoryLine(PrintSteps& out, const CategoryLineLayout& layout,
+                       const ClassRecord& record, const StudentReport& report, int category,
+                       const Average& average);
 
 }  // namespace mrv

@@ -7,8 +7,9 @@ namespace mrv {
 
 namespace {
 
-std::string figure(float average) {
-  std::string text = formatWithTemplate(AVERAGE_FIGURE, {average});
+std::string figure(const Average& average) {
+  if (!average) return "";
+  std::string text = formatWithTemplate(AVERAGE_FIGURE, {*average});
   return text.substr(text.find_first_not_of(' '));
 }
 
@@ -16,12 +17,18 @@ std::string figure(float average) {
 
 bool pageShowsWeightedAverage(const ClassRecord& record) { return categoriesInUse(record) >= 2; }
 
-PageAverages pageAverages(const ClassRecord& record, const StudentReport& report) {
+std::string weightedAverageText(const Average& weighted) {
+  return weighted ? formatWithTemplate(PAGE_WEIGHTED_AVERAGE, {*weighted})
+                  : "WEIGHTED AVERAGE: none";
+}
+
+PageAverages pageAverages(const ClassRecord& record, const StudentReport& report,
+                          BlankGrades rule) {
   PageAverages figures;
-  const CategoryAverages averages = categoryAverages(record, report);
+  const GradeAverages averages = gradeAverages(record, report, rule);
   for (int category = 1; category <= categoriesInUse(record); ++category)
-    figures.category[category] = figure(averages[category]);
-  if (pageShowsWeightedAverage(record)) figures.weighted = figure(weightedAverage(record, averages));
+    figures.category[category] = figure(averages.category[category]);
+  if (pageShowsWeightedAverage(record)) figures.weighted = figure(averages.weighted);
   return figures;
 }
 

@@ -2,6 +2,7 @@
 
 #include "report_printing/print_work.h"
 #include "records/report_files.h"
+#include "records/set_contents.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
 
@@ -13,9 +14,9 @@ const ReportDateList SETS_TO_PRINT{"Print Progress Reports : ", "Print one set o
                                    "Report Dates"};
 
 void drawReportDates(Program& program) {
+  const SetListing sets = listSets(program.files, printWork(program).classSlot);
   drawReportDateList(program.console, program.state, SETS_TO_PRINT,
-                     program.state.classRecord.className,
-                     probeReportSlots(program.files, printWork(program).classSlot));
+                     program.state.classRecord.className, sets.firstFields, sets.contents);
 }
 
 }  // namespace

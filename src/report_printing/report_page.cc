@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "records/grade_average.h"
 #include "report_printing/category_line.h"
 #include "report_printing/page_averages.h"
 #include "report_printing/print_steps.h"
-#include "records/grade_average.h"
 #include "storage/output_template.h"
 
 namespace mrv {
@@ -58,21 +58,23 @@ void printHead(PrintSteps& out, const ProgramState& state, int student) {
 
 const CategoryLineLayout PAGE_CATEGORY_LINE{1, true, 14, 66, PAGE_AVERAGE, true};
 
-void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentReport& report) {
+void printGradeBlock(PrintSteps& out, const ClassRecord& record, const StudentReport& report,
+                     BlankGrades rule) {
   const int inUse = categoriesInUse(record);
   if (inUse == 0) {
     out.emptyLines(3);
     return;
   }
-  CategoryAverages averages{};
+  const GradeAverages averages = gradeAverages(record, report, rule);
   for (int category = 1; category <= inUse; ++category)
-    averages[category] = printCategoryLine(out, PAGE_CATEGORY_LINE, record, report, category);
+    printCategoryLine(out, PAGE_CATEGORY_LINE, record, report, category,
+                      averages.category[category]);
   if (!pageShowsWeightedAverage(record)) {
     out.emptyLines(2);
     return;
   }
   out.moveTo(57);
-  out.line(formatWithTemplate(PAGE_WEIGHTED_AVERAGE, {weightedAverage(record, averages)}));
+  out.line(weightedAverageText(averages.weighted));
 }
 
 void printTail(PrintSteps& out, const SettingsRecord& settings) {
@@ -109,7 +111,7 @@ PageOutcome printStudentReport(Program& program, int student) {
   const ProgramState& state = program.state;
   PrintSteps out(program.console, program.printer);
   printHead(out, state, student);
-  printGradeBlock(out, state.classRecord, state.reportSet.students[student]);
+  printGradeBlock(out, state.classRecord, state.reportSet.students[student], state.blankGrades);
   printTail(out, state.settings);
   return out.finish() ? PageOutcome::Cancelled : PageOutcome::Printed;
 }

@@ -110,6 +110,7 @@ TEST(ReportPage, GradeBlockForEachCaseOfCategoriesInUse) {
     std::vector<int> weights;
     std::vector<std::vector<std::string>> grades;
     std::vector<std::string> block;
+    BlankGrades rule = BlankGrades::Skip;
   } cases[] = {
       {"an exact half rounds up",
        {"GRADES", "", ""},
@@ -141,17 +142,62 @@ TEST(ReportPage, GradeBlockForEachCaseOfCategoriesInUse) {
        {100, 0, 0},
        {{"90"}, {}, {"50"}},
        {placed({{1, "GRADES"}, {20, "90"}, {66, "Average:  90.0"}}), "", ""}},
-      {"an empty slot counts as a slot",
+      {"blank-grades = zero: an empty slot counts as a slot",
        {"GRADES", "", ""},
        {100, 0, 0},
        {{"90", "80", "", "70"}},
        {placed({{1, "GRADES"}, {20, "90"}, {26, "80"}, {38, "70"}, {66, "Average:  60.0"}}),
-        "", ""}},
-      {"a category without grades",
+        "", ""},
+       BlankGrades::Zero},
+      {"blank-grades = zero: a category without grades",
        {"GRADES", "", ""},
        {100, 0, 0},
        {},
-       {placed({{1, "GRADES"}, {66, "Average:   0.0"}}), "", ""}},
+       {placed({{1, "GRADES"}, {66, "Average:   0.0"}}), "", ""},
+       BlankGrades::Zero},
+      {"blank-grades = zero: ungraded categories weigh in as 0",
+       {"Tests", "Homework", "Oral work"},
+       {50, 30, 20},
+       {{"80", "90"}},
+       {placed({{1, "Tests"}, {12, "( 50%):"}, {20, "80"}, {26, "90"}, {66, "Average:  85.0"}}),
+        placed({{1, "Homework"}, {12, "( 30%):"}, {66, "Average:   0.0"}}),
+        placed({{1, "Oral work"}, {12, "( 20%):"}, {66, "Average:   0.0"}}),
+        at(57, "WEIGHTED AVERAGE:  42.5")},
+       BlankGrades::Zero},
+      {"an empty slot is left out",
+       {"GRADES", "", ""},
+       {100, 0, 0},
+       {{"90", "", "70"}},
+       {placed({{1, "GRADES"}, {20, "90"}, {32, "70"}, {66, "Average:  80.0"}}), "", ""}},
+      {"a category without grades says so",
+       {"GRADES", "", ""},
+       {100, 0, 0},
+       {},
+       {placed({{1, "GRADES"}, {66, "no grades"}}), "", ""}},
+      {"ungraded categories are left out of the weighted average",
+       {"Tests", "Homework", "Oral work"},
+       {50, 30, 20},
+       {{"80", "90"}},
+       {placed({{1, "Tests"}, {12, "( 50%):"}, {20, "80"}, {26, "90"}, {66, "Average:  85.0"}}),
+        placed({{1, "Homework"}, {12, "( 30%):"}, {66, "no grades"}}),
+        placed({{1, "Oral work"}, {12, "( 20%):"}, {66, "no grades"}}),
+        at(57, "WEIGHTED AVERAGE:  85.0")},
+       BlankGrades::Skip},
+      {"the weights of the graded categories only, and a typed 0 counts",
+       {"Tests", "Homework", "Oral work"},
+       {50, 30, 20},
+       {{"80"}, {}, {"0"}},
+       {placed({{1, "Tests"}, {12, "( 50%):"}, {20, "80"}, {66, "Average:  80.0"}}),
+        placed({{1, "Homework"}, {12, "( 30%):"}, {66, "no grades"}}),
+        placed({{1, "Oral work"}, {12, "( 20%):"}, {20, "0"}, {66, "Average:   0.0"}}),
+        at(57, "WEIGHTED AVERAGE:  57.1")}},
+      {"no grade at all",
+       {"TESTS", "HOMEWORK", ""},
+       {60, 40, 0},
+       {},
+       {placed({{1, "TESTS"}, {12, "( 60%):"}, {66, "no grades"}}),
+        placed({{1, "HOMEWORK"}, {12, "( 40%):"}, {66, "no grades"}}),
+        at(57, "WEIGHTED AVERAGE: none")}},
   };
   for (const Case& c : cases) {
     FixtureSet set;
@@ -159,6 +205,7 @@ TEST(ReportPage, GradeBlockForEachCaseOfCategoriesInUse) {
     set.weights = c.weights;
     set.students = {{.name = "Robin Ashdown", .grades = c.grades}};
     PageRig page(set);
+    page.rig.program.state.blankGrades = c.rule;
     std::vector<std::string> lines = page.print();
     EXPECT_EQ(gradeBlock(lines, c.block.size()), c.block) << c.what;
     EXPECT_EQ(lines[38 + c.block.size() + 1],

@@ -2,48 +2,14 @@
 
 #include "report_printing/print_run.h"
 #include "report_printing/report_page.h"
+#include "reports/student_list.h"
 #include "shell/screen_kit.h"
 #include "storage/output_template.h"
 
 namespace mrv {
 
-namespace {
-
-constexpr int LIST_ROWS = MAX_STUDENTS / 2;
-
-const std::string LIST_ROW = "  ##  \\                       \\     ##  \\                        \\";
-
-// Positions beyond the student count show only their number, whatever an
-// earlier, larger set left behind.
-const std::string& nameOf(const ProgramState& state, int student) {
-  static const std::string none;
-  return student <= state.classRecord.studentCount ? state.classRecord.studentName[student]
-                                                      : none;
-}
-
-bool hasReport(const ProgramState& state, int student) {
-  return student <= state.classRecord.studentCount &&
-         state.reportSet.students[student].status == ReportStatus::Reported;
-}
-
-}  // namespace
-
 ScreenId StudentChoiceScreen(Program& program) {
-  Console& console = program.console;
-  const ProgramState& state = program.state;
-  console.clearScreen();
-  console.setColour(colours::TITLE);
-  for (int i = 1; i <= LIST_ROWS; ++i) {
-    const int right = i + LIST_ROWS;
-    console.moveCursor(i, 1);
-    console.writeLine(formatWithTemplate(LIST_ROW, {i, nameOf(state, i), right, nameOf(state, right)}));
-  }
-  console.setColour(colours::VALUE);
-  for (int i = 1; i <= LIST_ROWS; ++i) {
-    if (hasReport(state, i)) writeAt(console, i, 1, "*");
-    if (hasReport(state, i + LIST_ROWS)) writeAt(console, i, 34, "*");
-  }
-  writeAt(console, 19, 20, colours::NORMAL, "* a report was written for this student");
+  drawStudentList(program.console, program.state);
   return ScreenId::StudentNumber;
 }
 
@@ -77,14 +43,13 @@ ScreenId StudentNumberScreen(Program& program) {
 }
 
 ScreenId PrintAnotherScreen(Program& program) {
-  Console& console = program.console;
   const YesNoQuestion question{.text = "Print another (Y/N) ?            ",
                                .row = 22,
                                .textColumn = 20,
                                .colour = colours::NORMAL,
                                .answerColumn = 44};
-  return askYesNo(console, question) == YesNoAnswer::Yes ? ScreenId::StudentNumber
-                                                         : ScreenId::PrintMenu;
+  return askYesNo(program.console, question) == YesNoAnswer::Yes ? ScreenId::StudentNumber
+                                                                  : ScreenId::PrintMenu;
 }
 
 }  // namespace mrv

@@ -1,8 +1,9 @@
 #include "report_printing/summary_report.h"
 
-#include "report_printing/category_line.h"
-#include "report_printing/print_steps.h"
 #include "records/grade_average.h"
+#include "report_printing/category_line.h"
+#include "report_printing/page_averages.h"
+#include "report_printing/print_steps.h"
 #include "shell/screen_kit.h"
 #include "storage/output_template.h"
 
@@ -27,16 +28,23 @@ const CategoryLineLayout SUMMARY_CATEGORY_LINE{3, false, 10, 63, "AVERAGE: ###.#
 // Category line 1 is printed even when no category is in use. A named
 // second category brings its line (and the third's, when named) and the
 // weighted average, whatever the first category's name.
-void printSummaryGrades(PrintSteps& out, const ClassRecord& record,
-                        const StudentReport& report) {
-  CategoryAverages averages{};
-  averages[1] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, 1);
+// A category printed without a name (the first, when none is in use) is
+// averaged as 0, as ever.
+void printSummaryGrades(PrintSteps& out, const ClassRecord& record, const StudentReport& report,
+                        BlankGrades rule) {
+  std::array<Average, MAX_CATEGORIES + 1> averages{};
+  auto printLine = [&](int category) {
+    averages[category] = record.categoryName[category].empty()
+                             ? Average(0.0f)
+                             : categoryAverage(report, category, rule);
+    printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, category, averages[category]);
+  };
+  printLine(1);
   if (record.categoryName[2].empty()) return;
   for (int category = 2; category <= MAX_CATEGORIES && !record.categoryName[category].empty();
        ++category)
-    averages[category] = printCategoryLine(out, SUMMARY_CATEGORY_LINE, record, report, category);
-  out.line(LineText().at(
-      54, formatWithTemplate("WEIGHTED AVERAGE: ###.#", {weightedAverage(record, averages)})));
+    printLine(category);
+  out.line(LineText().at(54, weightedAverageText(weightedAverage(record, averages, rule))));
 }
 
 void printSummaryBlock(PrintSteps& out, const ProgramState& state, int student) {
@@ -49,7 +57,7 @@ void printSummaryBlock(PrintSteps& out, const ProgramState& state, int student) 
   }
   for (int k = 1; k <= MAX_COMMENTS; ++k)
     if (report.commentMark[k]) out.line(LineText().at(3, state.settings.comments[k]));
-  printSummaryGrades(out, state.classRecord, report);
+  printSummaryGrades(out, state.classRecord, report, state.blankGrades);
   const std::string& comment1 = report.additionalComment1;
   const std::string& comment2 = report.additionalComment2;
   out.line(LineText().at(3, comment1.empty() ? "NO TEACHER COMMENT 1" : comment1));

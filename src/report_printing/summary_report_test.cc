@@ -65,6 +65,7 @@ TEST(Summary, CategoryLinesAndWeightedAverage) {
     std::vector<int> weights;
     std::vector<std::vector<std::string>> grades;
     std::vector<std::string> lines;
+    BlankGrades rule = BlankGrades::Skip;
   } cases[] = {
       {"three categories",
        {"TESTS", "QUIZZES", "LABS"},
@@ -93,6 +94,24 @@ TEST(Summary, CategoryLinesAndWeightedAverage) {
        {at(63, "AVERAGE:   0.0"),
         placed({{3, "QUIZZES"}, {16, "90"}, {63, "AVERAGE:  90.0"}}),
         at(54, "WEIGHTED AVERAGE:  90.0"), at(3, "NO TEACHER COMMENT 1")}},
+      {"ungraded categories say so and are left out",
+       {"Tests", "Homework", "Oral work"},
+       {50, 30, 20},
+       {{"80", "90"}},
+       {placed({{3, "Tests"}, {16, "80"}, {22, "90"}, {63, "AVERAGE:  85.0"}}),
+        placed({{3, "Homework"}, {63, "no grades"}}), placed({{3, "Oral work"}, {63, "no grades"}}),
+        at(54, "WEIGHTED AVERAGE:  85.0")}},
+      {"no grade at all", {"Tests", "Homework", ""}, {50, 50, 0}, {},
+       {placed({{3, "Tests"}, {63, "no grades"}}), placed({{3, "Homework"}, {63, "no grades"}}),
+        at(54, "WEIGHTED AVERAGE: none")}},
+      {"blank-grades = zero counts them as 0",
+       {"Tests", "Homework", "Oral work"},
+       {50, 30, 20},
+       {{"80", "", "90"}},
+       {placed({{3, "Tests"}, {16, "80"}, {28, "90"}, {63, "AVERAGE:  56.7"}}),
+        placed({{3, "Homework"}, {63, "AVERAGE:   0.0"}}),
+        placed({{3, "Oral work"}, {63, "AVERAGE:   0.0"}}), at(54, "WEIGHTED AVERAGE:  28.3")},
+       BlankGrades::Zero},
   };
   for (const Case& c : cases) {
     FixtureSet set;
@@ -100,6 +119,7 @@ TEST(Summary, CategoryLinesAndWeightedAverage) {
     set.weights = c.weights;
     set.students = {{.name = "Casey Dunmore", .grades = c.grades}};
     TestRig rig;
+    rig.program.state.blankGrades = c.rule;
     std::vector<std::string> lines = printSummaryOf(set, rig);
     ASSERT_GE(lines.size(), 7 + c.lines.size()) << c.what;
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 7, lines.begin() + 7 +

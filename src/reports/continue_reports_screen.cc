@@ -1,6 +1,7 @@
 #include "reports/continue_reports_screen.h"
 
 #include "records/report_files.h"
+#include "records/set_contents.h"
 #include "reports/report_work.h"
 #include "shell/screen_kit.h"
 #include "shell/slot_list.h"
@@ -15,9 +16,9 @@ const ReportDateList SETS_TO_CONTINUE{"Create Reports : ", "Continue with previo
                                       "Report Status/Dates"};
 
 void drawReportDates(Program& program) {
+  const SetListing sets = listSets(program.files, reportWork(program).classSlot);
   drawReportDateList(program.console, program.state, SETS_TO_CONTINUE,
-                     program.state.classRecord.className,
-                     probeReportSlots(program.files, reportWork(program).classSlot));
+                     program.state.classRecord.className, sets.firstFields, sets.contents);
 }
 
 // The first student not yet handled. A set in which every student has been
@@ -29,7 +30,7 @@ int firstUnhandledStudent(const ProgramState& state) {
   return count + 1;
 }
 
-void continueSet(Program& program, SetSlot setSlot) {
+void openSet(Program& program, SetSlot setSlot) {
   ProgramState& state = program.state;
   ReportWork& work = reportWork(program);
   loadReportSet(program.files, work.classSlot, setSlot, state);
@@ -56,10 +57,14 @@ ScreenId ContinueReportsScreen(Program& program) {
         refuseSlot(program.console, "Report is unassigned");
         break;
       case ReportSlotState::Complete:
-        refuseSlot(program.console, "Report is complete     ");
-        break;
+        // Complete is final for entry, but a student can still be put right.
+        program.console.beep();
+        if (!confirmOnRow24(program.console, "Report is complete. Correct a student? (Y/N)"))
+          break;
+        openSet(program, setSlot);
+        return ScreenId::CorrectStudentChoice;
       case ReportSlotState::Incomplete:
-        continueSet(program, setSlot);
+        openSet(program, setSlot);
         return ScreenId::ReportEntry;
     }
   }

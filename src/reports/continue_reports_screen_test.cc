@@ -56,7 +56,9 @@ TEST(ContinueReportsScreen, RefusesUnassignedAndCompleteSetsAndOtherKeys) {
   EXPECT_EQ(rig.text(24, 25, 23), "Report is unassigned   ");
   rig.type("1");
   rig.run(ScreenId::ContinueReports);
-  EXPECT_EQ(rig.text(24, 25, 23), "Report is complete     ");
+  // A complete set is refused for entry, but may be corrected.
+  EXPECT_EQ(rig.text(24, 25, 46), "Report is complete. Correct a student? (Y/N)  ");
+  EXPECT_EQ(rig.terminal.lastShown().cursorColumn, 70);
   EXPECT_EQ(rig.beeps(), 2);
   for (Key key : {Key("0"), Key("a"), keys::F10}) rig.press(key);
   rig.run(ScreenId::ContinueReports);

@@ -14,6 +14,7 @@ const Menu CREATE_REPORTS_MENU{"Create Reports : ",
                                "Would you like to..",
                                {{"1", "Create New Reports", ScreenId::ReportEntry},
                                 {"2", "Continue with Previous Set of Reports", ScreenId::ContinueReports},
+                                {"3", "Delete a Set of Reports", ScreenId::DeleteReportSet},
                                 {"9", "Return to Previous Menu", ScreenId::CreateProgressReports}},
                                ScreenId::CreateProgressReports};
 

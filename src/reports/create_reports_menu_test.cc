@@ -43,7 +43,8 @@ TEST(CreateReportsMenu, KeysLeadBackOnOrAreRefused) {
       {keys::ENTER, "Create Progress Reports", 0},
       {"9", "Create Progress Reports", 0},
       {"2", "Create Reports : Math 7", 0},
-      {"3", "Create Reports : Math 7", 1},
+      {"3", "Create Reports : Math 7", 0},
+      {"4", "Create Reports : Math 7", 1},
       {"a", "Create Reports : Math 7", 1},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "reports/report_entry_layout.h"
 
+#include <algorithm>
+
 #include "shell/screen_kit.h"
 #include "storage/output_template.h"
 
@@ -68,13 +70,13 @@ void resetStudentRows(Console& console) {
   writeAt(console, 24, 10, BLANKS_60);
 }
 
-void showStatusKeys(Console& console) {
-  writeAt(console, STATUS_KEYS_ROW, 1, colours::NORMAL, STATUS_KEYS_HINT);
+void showStatusKeys(Console& console, const std::string& hint) {
+  writeAt(console, STATUS_KEYS_ROW, 1, colours::NORMAL, hint);
 }
 
 void hideStatusKeys(Console& console) {
   writeAt(console, STATUS_KEYS_ROW, 1, colours::NORMAL,
-          std::string(STATUS_KEYS_HINT.size(), ' '));
+          std::string(std::max(STATUS_KEYS_HINT.size(), CORRECTION_KEYS_HINT.size()), ' '));
 }
 
 void showStudent(Console& console, int number, const std::string& name) {
@@ -89,6 +91,13 @@ void markComment(Console& console, int n) {
     writeAt(console, n + 1, 1, colours::NORMAL, "*");
   else
     writeAt(console, n - LIST_ROWS + 1, 41, colours::NORMAL, "*");
+}
+
+void unmarkComment(Console& console, int n) {
+  if (n <= LIST_ROWS)
+    writeAt(console, n + 1, 1, colours::NORMAL, " ");
+  else
+    writeAt(console, n - LIST_ROWS + 1, 41, colours::NORMAL, " ");
 }
 
 void labelCommentGroup(Console& console, int group) {

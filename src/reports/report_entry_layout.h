@@ -30,8 +30,12 @@ void resetStudentRows(Console& console);
 // rows 24 and 25 stay free for the confirmation and the cancel question.
 inline const std::string STATUS_KEYS_HINT =
     "A/Enter: write report   R: no report   S: stop, keep for later   Esc: cancel";
+// The same question when a student of a complete set is corrected: the
+// answer given before is kept by Enter, and a correction cannot stop.
+inline const std::string CORRECTION_KEYS_HINT =
+    "Enter: keep   A: write report   R: no report   Esc: give up this correction";
 constexpr int STATUS_KEYS_ROW = 23;
-void showStatusKeys(Console& console);
+void showStatusKeys(Console& console, const std::string& hint = STATUS_KEYS_HINT);
 void hideStatusKeys(Console& console);
 
 // The student's number (none for a quick report: pass 0) and name on
@@ -40,6 +44,7 @@ void showStudent(Console& console, int number, const std::string& name);
 
 // The "*" beside comment n (1 to 28) of the list.
 void markComment(Console& console, int n);
+void unmarkComment(Console& console, int n);
 
 // Renumbers the four comment labels for group g (1 to 6) and empties their
 // fields.

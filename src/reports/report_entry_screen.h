@@ -11,4 +11,10 @@ namespace mrv {
 
 ScreenId ReportEntryScreen(Program& program);
 
+// The same screen for one student of a complete set (the report work's
+// currentStudent), every field starting with what the set holds; saves the
+// set whole, as it was but for the student, and goes back to the list of
+// students.
+ScreenId ReportCorrectionScreen(Program& program);
+
 }  // namespace mrv

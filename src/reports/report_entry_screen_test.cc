@@ -372,3 +372,25 @@ TEST(QuickReportEntry, EscapeInACommentFieldGivesUp) {
 
 }  // namespace
 }  // namespace mrv
+
+namespace mrv {
+namespace {
+
+// A decimal mark would join the digits on both sides into another grade:
+// it is refused in words and empties the field, and digits wait for
+// Backspace; so 7.5 then Enter stores nothing, and 75 stores 75.
+TEST(ReportEntryScreen, ADecimalMarkInAGradeEmptiesTheFieldAndSaysWhy) {
+  const std::string notice = "Grades are whole numbers from 0 to 125";
+  Entry shown("\r\r7.");
+  EXPECT_EQ(shown.rig.row(25), notice + std::string(80 - notice.size(), ' '));
+  EXPECT_EQ(shown.rig.text(18, 20, 3), "   ");
+  EXPECT_EQ(shown.rig.beeps(), 1);
+  Entry typed("\r\r" "7.5\r" "75\r\r" "\r" "y");
+  EXPECT_EQ(typed.rig.beeps(), 2);  // the point, and the 5 after it
+  EXPECT_EQ(typed.student(1).grades[1][1], "");
+  EXPECT_EQ(typed.student(1).grades[2][1], "75");
+  EXPECT_EQ(typed.rig.row(25), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace mrv

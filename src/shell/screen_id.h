@@ -43,6 +43,10 @@ enum class ScreenId {
   ContinueReports,
   // The entry screen; also runs a quick report (student 0) for printing.
   ReportEntry,
+  // Correcting a complete set: the list of its students, then one of them
+  // on the entry screen.
+  CorrectStudentChoice,
+  ReportCorrection,
 
   // Printing
   PrintClass,
@@ -60,6 +64,8 @@ enum class ScreenId {
 
   // Deletion
   DeleteAllData,
+  DeleteReportSet,
+  DeleteClass,
 
   Count  // not a screen: the number of ids
 };

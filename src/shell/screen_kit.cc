@@ -147,6 +147,12 @@ void blankField(Console& console, int row, int column, std::string* text) {
   text->clear();
 }
 
+void writeRow25(Console& console, const std::string& text) {
+  const int colour = console.colour();
+  writeAt(console, 25, 1, colours::NORMAL, text + std::string(SCREEN_COLUMNS - 1 - text.size(), ' '));
+  console.setColour(colour);
+}
+
 // What a key types into a field, in code page 437; nullopt for a key that
 // types nothing. Letters beyond ASCII are typed too: the keyboard hands over
 // the code page's printable characters as one-character keys above 127, and
@@ -164,9 +170,10 @@ std::optional<std::string> typedText(const Key& key, bool digitsOnly) {
   return nearest.text;
 }
 
-// The field loop shared by both fields; `digitsOnly` narrows what is typed.
+// The field loop shared by the fields; `digitsOnly` narrows what is typed,
+// and a `decimalNotice` refuses decimal marks in words.
 FieldResult editField(Console& console, int row, int column, int maxLength, bool digitsOnly,
-                      const std::string& shown) {
+                      const std::string& shown, const std::string& decimalNotice = {}) {
   console.setColour(colours::INPUT);
   console.moveCursor(row, column);
   std::string text = shown.substr(0, static_cast<size_t>(maxLength));
@@ -174,9 +181,30 @@ FieldResult editField(Console& console, int row, int column, int maxLength, bool
   console.showCursor();
   // A value shown is kept by Enter and dropped by the first key that edits.
   bool showing = !text.empty();
+  bool noticeShown = false;
   FieldResult result;
   for (;;) {
     Key key = console.readKey();
+    if (!decimalNotice.empty()) {
+      if (key == "." || key == ",") {
+        console.beep();
+        blankField(console, row, column, &text);
+        showing = false;
+        writeRow25(console, decimalNotice);
+        console.moveCursor(row, column);
+        noticeShown = true;
+        continue;
+      }
+      if (noticeShown && (key == keys::BACKSPACE || key == keys::ENTER || key == keys::ESCAPE)) {
+        writeRow25(console, "");
+        console.moveCursor(row, column + static_cast<int>(text.size()));
+        noticeShown = false;
+        if (key == keys::BACKSPACE) continue;
+      } else if (noticeShown) {
+        console.beep();
+        continue;
+      }
+    }
     const std::optional<std::string> typed = typedText(key, digitsOnly);
     if (typed == "\"") {
       console.beep();
@@ -227,6 +255,11 @@ FieldResult editTextField(Console& console, int row, int column, int maxLength,
 FieldResult editDigitField(Console& console, int row, int column, int maxLength,
                            const std::string& shown) {
   return editField(console, row, column, maxLength, true, shown);
+}
+
+FieldResult editWholeNumberField(Console& console, int row, int column, int maxLength,
+                                 const std::string& notice, const std::string& shown) {
+  return editField(console, row, column, maxLength, true, shown, notice);
 }
 
 float FieldResult::value() const {

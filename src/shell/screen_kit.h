@@ -111,6 +111,13 @@ FieldResult editTextField(Console& console, int row, int column, int maxLength,
                           const std::string& shown = {});
 FieldResult editDigitField(Console& console, int row, int column, int maxLength,
                            const std::string& shown = {});
+// A digit field for whole numbers that says so: a decimal mark ("." or
+// ",") beeps, empties the field and shows `notice` on row 25, so that the
+// digits on both sides are never joined. While the notice shows, digits are
+// refused with a beep; Backspace clears it, and Enter and Escape end the
+// field as ever (the notice goes with them).
+FieldResult editWholeNumberField(Console& console, int row, int column, int maxLength,
+                                 const std::string& notice, const std::string& shown = {});
 
 // Clears the screen, asks for the printer, returns SPACE or ESCAPE.
 Key askPrinterReady(Console& console);

@@ -51,7 +51,7 @@ std::vector<std::string> unwritablePlaces(const DirectoryDisk& disk,
 }
 
 std::string strangeMarkerMessage(const DirectoryDisk& disk) {
-  for (const std::string& marker : {ERASING_MARKER, RESTORE_MARKER}) {
+  for (const std::string& marker : {ERASING_MARKER, RESTORE_MARKER, DELETING_MARKER}) {
     const std::string path = disk.resolve(marker);
     std::error_code error;
     const std::string whole = std::filesystem::absolute(path, error).lexically_normal().string();

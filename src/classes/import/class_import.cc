@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "classes/import/class_list_reader.h"
+#include "records/class_files.h"
 #include "storage/file_names.h"
 #include "exchange/command_errors.h"
 #include "records/class_files.h"
