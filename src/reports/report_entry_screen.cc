@@ -301,6 +301,8 @@ Typing ReportEntry::typeGrades(StudentReport& report, const StudentReport* store
         console_.hideCursor();
         if (!result.isTyped() || result.value() <= MAX_GRADE_VALUE) break;
         beepAndBlank(row, gradeFieldColumn(slot), GRADE_LENGTH);
+        // The same words as for a decimal mark: the range, not only a beep.
+        console_.showNoticeUntilKey(GRADE_NOTICE);
         shown.clear();
       }
       if (result.isEscape()) return Typing::Escaped;

@@ -253,9 +253,12 @@ TEST(ReportEntryScreen, GradesUpTo125AreKeptAsTyped) {
   EXPECT_EQ(refused.rig.beeps(), 1);
   EXPECT_EQ(refused.rig.text(18, 20, 3), "   ");
   refused.expectCursorAt(18, 20);
+  // The bottom row gives the range until the next key.
+  EXPECT_EQ(refused.rig.row(25), padded("Grades are whole numbers from 0 to 125", 80));
 
   Entry kept("a\r126\r125\r007\r0\r");
   EXPECT_EQ(kept.rig.text(18, 17, 28), " 1 125  2 007  3 0    4     ");
+  EXPECT_EQ(kept.rig.row(25), std::string(80, ' '));  // gone with the next key
   EXPECT_EQ(kept.rig.colourAt(18, 38), 0);
   EXPECT_EQ(kept.rig.colourAt(18, 41), 7);
   EXPECT_EQ(kept.rig.screen().at(18, 41).background, 0);
