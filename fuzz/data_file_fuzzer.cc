@@ -23,6 +23,7 @@
 #include "deletion/erasing.h"
 #include "shell/program_stop.h"
 #include "shell/screen_loop.h"
+#include "storage/file_names.h"
 #include "storage/record_syntax.h"
 #include "testing/data_file_layouts.h"
 #include "testing/test_rig.h"
@@ -258,10 +259,11 @@ void runOne(const unsigned char* data, size_t size) {
   if (ended == TestRig::Ended::ScriptRanOut) fail("stuck: the way out did not end the program", rig);
   for (const std::string& written : rig.disk.writeAttempts) {
     // Copies made for the archive are checked below, where they end up;
-    // the erasing marker is no data file and is gone once erasing is done.
+    // the markers of erasing all and of deleting a class are no data files
+    // and are gone once the erasing is done.
     if (written.rfind("archive/", 0) == 0) continue;
-    if (written == ERASING_MARKER) {
-      if (rig.disk.exists(written)) fail("the erasing marker stayed", rig);
+    if (written == ERASING_MARKER || written == DELETING_MARKER) {
+      if (rig.disk.exists(written)) fail("a marker of erasing stayed", rig);
       continue;
     }
     if (!matchesLayout(lowerCase(written), rig.file(written))) {
