@@ -71,8 +71,10 @@ ScreenId DeleteReportSetScreen(Program& program) {
       continue;
     }
     if (!confirmOnRow24(console, "Delete report set " + key + "? (Y/N)")) continue;
+    // Once a set is deleted the screen begins again, so that each run of
+    // it writes at most once, at its end.
     if (deleteAfterCopy(program, [&] { freeReportSet(program.files, classSlot, setSlot); }))
-      drawSets(program);
+      return ScreenId::DeleteReportSet;
   }
 }
 
@@ -98,7 +100,7 @@ ScreenId DeleteClassScreen(Program& program) {
         "Class " + key + " holds " + setsWords(sets) + ". Delete it? (Y/N)";
     if (!confirmOnRow24(console, question)) continue;
     if (deleteAfterCopy(program, [&] { freeClass(program.files, classSlot); }))
-      drawClassAssignments(program, "Delete a Class");
+      return ScreenId::DeleteClass;
   }
 }
 
