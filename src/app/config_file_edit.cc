@@ -2,27 +2,19 @@
 
 #include <vector>
 
+#include "storage/letter_case.h"
 #include "storage/trimmed.h"
 
 namespace mrv {
 
 namespace {
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameKey(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lowered(a[i]) != lowered(b[i])) return false;
-  return true;
-}
-
 // Whether the line sets `key`: "key = ...", blanks and letter case aside.
 bool setsKey(const std::string& line, const std::string& key) {
   const std::string text = trimmed(line);
   if (text.empty() || text[0] == '#') return false;
   const std::string::size_type equals = text.find('=');
-  return equals != std::string::npos && sameKey(trimmed(text.substr(0, equals)), key);
+  return equals != std::string::npos && lowerCase(trimmed(text.substr(0, equals))) == lowerCase(key);
 }
 
 // The lines with their own ends, so that a file of CR LF lines keeps them.

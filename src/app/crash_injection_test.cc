@@ -31,6 +31,7 @@
 #include "storage/data_files.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
+#include "testing/data_snapshot.h"
 #include "testing/print_test_fixture.h"
 #include "pty/pseudo_terminal.h"
 
@@ -39,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using Snapshot = std::map<std::string, std::string>;
+using Snapshot = DataSnapshot;
 
 // The date, a teacher's name and leaving set-up (the settings are saved); a
 // class of two (saved when made); back to the main menu and a whole report
@@ -56,28 +57,6 @@ constexpr int SAVES = 3;
 pty::Command programIn(const std::string& directory, std::vector<std::string> arguments = {}) {
   arguments.insert(arguments.begin(), MERIVANE_BINARY);
   return {arguments, directory, {{"TERM", "xterm-256color"}, {"ASAN_OPTIONS", "detect_leaks=0"}}};
-}
-
-std::string readWhole(const fs::path& path) {
-  DirectoryDisk disk(path.parent_path());
-  std::string bytes;
-  return disk.read(path.filename(), &bytes) == 0 ? bytes : "<unreadable>";
-}
-
-Snapshot snapshot(const std::string& directory) {
-  Snapshot files;
-  for (const std::string& name : dataFileNames())
-    files[name] = readWhole(fs::path(directory) / name);
-  return files;
-}
-
-std::vector<std::string> asideFiles(const fs::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory))
-    // The folder's lock file stays, as it should.
-    if (entry.path().filename().string().starts_with(".") && entry.path().filename() != LOCK_FILE)
-      names.push_back(entry.path().filename());
-  return names;
 }
 
 struct FailingHandler : ErrorHandler {
@@ -124,7 +103,7 @@ class CrashInjection : public ::testing::Test {
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    before_ = snapshot(data_);
+    before_ = snapshotDataFiles(data_);
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -263,7 +242,7 @@ TEST_F(CrashInjection, AKilledSaveLeavesEveryFileWhollyOldOrNewAndReadable) {
     const auto start = Clock::now();
     ASSERT_TRUE(program.typeAndSettle(KEYS, nullptr, std::chrono::seconds(30)));
     runTime = Clock::now() - start;
-    after = snapshot(data_);
+    after = snapshotDataFiles(data_);
     for (const std::string& aside : watch.madeAside()) saves.push_back(writtenFor(aside));
   }
   ASSERT_NE(after[SETTINGS_FILE], before_[SETTINGS_FILE]);
@@ -275,19 +254,19 @@ TEST_F(CrashInjection, AKilledSaveLeavesEveryFileWhollyOldOrNewAndReadable) {
   // next start removes whatever it left aside and changes nothing else.
   // Returns the files left aside.
   auto checkAfterKill = [&](const std::string& kill) {
-    const Snapshot found = snapshot(data_);
+    const Snapshot found = snapshotDataFiles(data_);
     int changed = 0;
     for (const auto& [name, bytes] : found) {
       EXPECT_TRUE(bytes == before_[name] || bytes == after[name]) << name << ", " << kill;
       changed += bytes != before_[name];
     }
     EXPECT_NO_THROW(readWithTheProgramsReaders(data_)) << kill;
-    const std::vector<std::string> leftAside = asideFiles(data_);
+    const std::vector<std::string> leftAside = filesLeftAside(data_);
     if (!leftAside.empty()) {
       pty::PseudoTerminal next(programIn(data_));  // removes them before it draws anything
       EXPECT_TRUE(next.waitUntilSettled(nullptr, std::chrono::seconds(30))) << kill;
-      EXPECT_EQ(asideFiles(data_), std::vector<std::string>{}) << kill;
-      EXPECT_EQ(snapshot(data_), found) << kill;
+      EXPECT_EQ(filesLeftAside(data_), std::vector<std::string>{}) << kill;
+      EXPECT_EQ(snapshotDataFiles(data_), found) << kill;
     }
     return std::make_pair(changed, leftAside);
   };
@@ -358,7 +337,7 @@ std::map<std::string, std::string> pdfFiles(const fs::path& directory) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(directory))
     if (!entry.path().filename().string().starts_with("."))
-      files[entry.path().filename()] = readWhole(entry.path());
+      files[entry.path().filename()] = dataFileBytes(entry.path());
   return files;
 }
 
@@ -409,14 +388,14 @@ TEST_F(CrashInjection, AKilledPdfRunNamesNoHalfFileAndTheNextStartClearsItsAside
   auto checkAfterKill = [&](const std::string& kill) {
     const std::map<std::string, std::string> found = pdfFiles(pdfs);
     for (const auto& [name, bytes] : found) EXPECT_TRUE(isWholePdf(bytes)) << name << ", " << kill;
-    const size_t leftAside = asideFiles(pdfs).size();
+    const size_t leftAside = filesLeftAside(pdfs).size();
     // Killed while the files were named: the run's record is there, and
     // the next start names the rest, so that every page keeps its file.
     const bool naming = fs::exists(fs::path(data_) / PDF_RUN_RECORD);
     if (leftAside > 0 || naming) {
       pty::PseudoTerminal next(programIn(data_, arguments));
       EXPECT_TRUE(next.waitUntilSettled(nullptr, std::chrono::seconds(30))) << kill;
-      EXPECT_EQ(asideFiles(pdfs), std::vector<std::string>{}) << kill;
+      EXPECT_EQ(filesLeftAside(pdfs), std::vector<std::string>{}) << kill;
       const std::map<std::string, std::string> now = pdfFiles(pdfs);
       for (const auto& [name, bytes] : found)
         EXPECT_TRUE(now.count(name) && now.at(name) == bytes) << name << ", " << kill;
@@ -581,7 +560,7 @@ TEST_F(CrashInjection, AKilledRestoreIsFinishedByTheNextStartSoNoFileIsLeftFromB
     ASSERT_EQ(watch.named().size(), 1 + archived.size());
     ASSERT_EQ(watch.named()[0], RESTORE_MARKER);
   }
-  ASSERT_EQ(snapshot(data_), archived);
+  ASSERT_EQ(snapshotDataFiles(data_), archived);
 
   // After the next start, every file is the archive's or every file is as
   // before, and nothing is left of the restore. Returns whether the kill
@@ -592,12 +571,12 @@ TEST_F(CrashInjection, AKilledRestoreIsFinishedByTheNextStartSoNoFileIsLeftFromB
       pty::PseudoTerminal next(programIn(data_));  // finishes the restore before it draws anything
       EXPECT_TRUE(next.waitUntilSettled(nullptr, std::chrono::seconds(30))) << kill;
     }
-    const Snapshot found = snapshot(data_);
+    const Snapshot found = snapshotDataFiles(data_);
     EXPECT_TRUE(found == before_ || found == archived) << kill;
     EXPECT_FALSE(fs::exists(fs::path(data_) / RESTORE_MARKER)) << kill;
-    EXPECT_EQ(asideFiles(data_), std::vector<std::string>{}) << kill;
+    EXPECT_EQ(filesLeftAside(data_), std::vector<std::string>{}) << kill;
     for (const std::string& left : fs::exists(fs::path(data_) / "archive")
-                                       ? asideFiles(data_ + "/archive")
+                                       ? filesLeftAside(data_ + "/archive")
                                        : std::vector<std::string>{})
       ADD_FAILURE() << kill << " left archive/" << left;
     return std::make_pair(cutShort, found == before_);

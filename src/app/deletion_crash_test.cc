@@ -22,6 +22,7 @@
 #include "storage/data_folder_lock.h"
 #include "storage/disk.h"
 #include "storage/file_names.h"
+#include "testing/data_snapshot.h"
 #include "testing/print_test_fixture.h"
 
 namespace mrv {
@@ -29,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using Snapshot = std::map<std::string, std::string>;
+using Snapshot = DataSnapshot;
 
 constexpr int KILLS = 200;
 
@@ -63,31 +64,6 @@ int runCommand(const std::string& directory, const std::vector<std::string>& arg
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string readWhole(const fs::path& path) {
-  DirectoryDisk disk(path.parent_path());
-  std::string bytes;
-  return disk.read(path.filename(), &bytes) == 0 ? bytes : "<unreadable>";
-}
-
-Snapshot snapshot(const std::string& directory) {
-  Snapshot files;
-  for (const std::string& name : dataFileNames())
-    files[name] = readWhole(fs::path(directory) / name);
-  return files;
-}
-
-// Files whose names begin with a point: written aside, or an unfinished
-// archive; not the lock file, which stays.
-std::vector<std::string> leftAside(const fs::path& directory) {
-  std::vector<std::string> names;
-  if (!fs::exists(directory)) return names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    const std::string name = entry.path().filename();
-    if (name.starts_with(".") && name != LOCK_FILE) names.push_back(name);
-  }
-  return names;
-}
-
 // A school year: class 1 of three students with two complete sets, class 3
 // with sets in slots 1 and 5.
 Snapshot schoolYear(const Snapshot& fresh) {
@@ -119,7 +95,7 @@ class DeletionCrash : public ::testing::Test {
     data_ = root_ + "/data";
     fs::create_directory(data_);
     ASSERT_EQ(runCommand(data_, {"--init"}), 0);
-    before_ = schoolYear(snapshot(data_));
+    before_ = schoolYear(snapshotDataFiles(data_));
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -146,7 +122,7 @@ class DeletionCrash : public ::testing::Test {
 
   // Every file whole old or whole new, and the data as a whole sound.
   void expectWholeOldOrNew(const Snapshot& after, int kill, int* changed) {
-    const Snapshot found = snapshot(data_);
+    const Snapshot found = snapshotDataFiles(data_);
     int differ = 0;
     for (const auto& [name, bytes] : found) {
       EXPECT_TRUE(bytes == before_.at(name) || bytes == after.at(name))
@@ -156,8 +132,8 @@ class DeletionCrash : public ::testing::Test {
     *changed += differ > 0;
     EXPECT_EQ(runCommand(data_, {"check"}), 0) << "kill " << kill;
     EXPECT_FALSE(fs::exists(fs::path(data_) / DELETING_MARKER)) << "kill " << kill;
-    EXPECT_EQ(leftAside(data_), std::vector<std::string>{}) << "kill " << kill;
-    EXPECT_EQ(leftAside(fs::path(data_) / "archive"), std::vector<std::string>{})
+    EXPECT_EQ(filesLeftAside(data_), std::vector<std::string>{}) << "kill " << kill;
+    EXPECT_EQ(filesLeftAside(fs::path(data_) / "archive"), std::vector<std::string>{})
         << "kill " << kill;
   }
 
@@ -189,7 +165,7 @@ class DeletionCrash : public ::testing::Test {
     const Clock::duration deletionTime = Clock::now() - named;
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_NE(named, Clock::time_point{});
-    const Snapshot after = snapshot(data_);
+    const Snapshot after = snapshotDataFiles(data_);
     ASSERT_NE(after, before_);
 
     std::mt19937 random(20270103);
@@ -251,12 +227,12 @@ TEST_F(DeletionCrash, AKilledCorrectionLeavesTheSetWholeOldOrNew) {
     const auto start = Clock::now();
     program.send(CORRECTION_KEYS);
     const fs::path set = fs::path(data_) / "class1.R1";
-    while (readWhole(set) == before_.at("class1.R1")) {
+    while (dataFileBytes(set) == before_.at("class1.R1")) {
       ASSERT_LT(Clock::now() - start, std::chrono::seconds(20));
       program.readUntil("\x01", std::chrono::milliseconds(1));
     }
     runTime = Clock::now() - start;
-    after = snapshot(data_);
+    after = snapshotDataFiles(data_);
   }
   ASSERT_NE(after.at("class1.R1"), before_.at("class1.R1"));
   ASSERT_NE(after.at("class1.R1").find("\"85\""), std::string::npos);

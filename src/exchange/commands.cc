@@ -12,9 +12,7 @@ namespace {
 
 bool holdsNoDataFile(const std::string& dataDirectory) {
   DirectoryDisk disk(dataDirectory);
-  for (const std::string& name : dataFileNames())
-    if (disk.exists(name)) return false;
-  return true;
+  return !disk.holdsAny(dataFileNames());
 }
 
 int run(const CommandEntry& entry, CommandArguments& arguments, const std::string& dataDirectory,

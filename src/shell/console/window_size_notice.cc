@@ -12,10 +12,6 @@ std::string countOf(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-bool startsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-
 }  // namespace
 
 std::string windowSizeRequestText(int rowCount, int columnCount) {
@@ -32,7 +28,7 @@ std::string windowSizeRequestText(int rowCount, int columnCount) {
 bool windowResizeMayBeAsked(const char* term, const char* tmux, const char* screenSession) {
   const std::string_view type = term ? term : "";
   if ((tmux && *tmux) || (screenSession && *screenSession)) return false;
-  return !(type == "linux" || startsWith(type, "screen") || startsWith(type, "tmux"));
+  return !(type == "linux" || type.starts_with("screen") || type.starts_with("tmux"));
 }
 
 std::string windowResizeRequest() {
