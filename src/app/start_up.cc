@@ -64,7 +64,7 @@ StartPlaces prepareStart(CommandLine& line, ConfigKeys keys, std::ostream& err) 
       chooseDataFolder(line.dataFolder, currentHoldsData, reading.config.data, places));
   start.whyChosen = whyChosen(line, currentHoldsData, reading.config, configPath);
   if (!printerChosen && start.dataFolder != ".")
-    line.printer = {.kind = PrintDestination::Kind::File, .place = start.dataFolder + "/printout.txt"};
+    line.printer = {PrintDestination::Kind::File, start.dataFolder + "/printout.txt"};
   return start;
 }
 

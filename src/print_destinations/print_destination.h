@@ -6,11 +6,15 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace mrv {
 
 struct PrintDestination {
   enum class Kind { File, PdfFolder, Queue };
+  PrintDestination() = default;
+  PrintDestination(Kind kind, std::string place) : kind(kind), place(std::move(place)) {}
+
   Kind kind = Kind::File;
   // The file, the folder of PDF files, or the queue (empty: the default).
   std::string place = "printout.txt";
