@@ -9,6 +9,11 @@ work="$(mktemp -d /tmp/merivane-faults-XXXXXX)"
 source "$(dirname "$0")/tmux_session.sh"
 chmod 755 "$work"
 mkdir "$work/home"
+# A copy that another user can run, wherever the build folder is (a folder
+# made by mktemp, say, that only its owner may enter).
+cp "$binary" "$work/merivane"
+chmod 755 "$work/merivane"
+binary="$work/merivane"
 
 as_other=""
 [ "$(id -u)" = 0 ] && as_other="setpriv --reuid=nobody --regid=nogroup --clear-groups"

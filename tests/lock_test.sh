@@ -75,14 +75,18 @@ if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
   chown -R nobody "$shut" "$work/nobody"
   chmod 333 "$shut"
   as_nobody="setpriv --reuid=$(id -u nobody) --regid=$(id -g nobody) --clear-groups env HOME=$work/nobody"
+  # A copy that nobody can run, wherever the build folder is (a folder made
+  # by mktemp, say, that only its owner may enter).
+  cp "$binary" "$work/merivane"
+  chmod 755 "$work/merivane"
   tmux_ kill-server 2>/dev/null
   run=$((run + 1))
   socket="merivane-$$-$run"
   tmux_ -f /dev/null new-session -d -s t -x 80 -y 25 \
-    "cd '$shut' && $as_nobody LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$binary'; exec sleep 60"
+    "cd '$shut' && $as_nobody LANG=C.UTF-8 TERM=xterm-256color ASAN_OPTIONS=detect_leaks=0 '$work/merivane'; exec sleep 60"
   wait_for "Please enter Todays Date"
   for command in "import $work/list.csv" ""; do
-    out="$(cd "$shut" && $as_nobody ASAN_OPTIONS=detect_leaks=0 "$binary" $command 2>&1 < /dev/null)"
+    out="$(cd "$shut" && $as_nobody ASAN_OPTIONS=detect_leaks=0 "$work/merivane" $command 2>&1 < /dev/null)"
     status=$?
     [ "$status" = 1 ] || fail "\"$command\" beside the screens in a 0333 folder: status $status"
     case "$out" in "merivane is already running on "*) ;; *) fail "\"$command\" said: $out" ;; esac
